@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Keys by lower-case name ("a", "escape", "return"). A key queued by the window
+// or the driver goes down in the next frame's input phase and reads as down for
+// that one frame.
+class Keyboard {
+ public:
+  void QueueKeyDown(std::string key);
+  void QueueKeyUp(std::string key);
+  // Input phase: the queued keys become this frame's.
+  void BeginFrame();
+
+  // Went down in this frame.
+  bool IsKeyDown(std::string_view key) const;
+  // Held now.
+  bool IsKeyHeld(std::string_view key) const;
+
+ private:
+  std::vector<std::string> queuedDown, queuedUp, down, held;
+};
+
+}  // namespace engine
