@@ -32,6 +32,9 @@ class Component : public Object {
   bool IsActiveAndEnabled() const { return live; }
   bool HasStarted() const { return started; }
 
+  // What the driver's dump shows beside the object's name (a label's text).
+  virtual std::string DumpText() const { return {}; }
+
   // Starts a routine owned by this component; it runs at once up to its first
   // wait. Refused with a warning while the object is inactive. Returns 0 when
   // the routine did not outlive its first step.

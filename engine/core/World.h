@@ -12,9 +12,11 @@
 #include "engine/core/FramePhase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Keyboard.h"
+#include "engine/core/Pointer.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/Screen.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/Time.h"
 
@@ -90,6 +92,8 @@ class World {
   void SetVSyncCount(int count) { time.vSyncCount = count; }
   Random& GetRandom() { return random; }
   Keyboard& GetKeyboard() { return keyboard; }
+  Pointer& GetPointer() { return pointer; }
+  Screen& GetScreen() { return screen; }
   RoutineScheduler& Routines() { return routines; }
   TemplateRegistry& Templates() { return templates; }
   // Builds a template copy; none for an unknown path.
@@ -139,6 +143,8 @@ class World {
   Time time;
   Random random;
   Keyboard keyboard;
+  Pointer pointer;
+  Screen screen;
   RoutineScheduler routines{time};
   TemplateRegistry templates;
   std::vector<std::unique_ptr<GameObject>> roots;

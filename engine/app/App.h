@@ -1,0 +1,65 @@
+#pragma once
+
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "engine/app/AppOptions.h"
+#include "engine/app/ScriptDriver.h"
+
+namespace engine {
+
+class Display;
+class GameObject;
+class World;
+
+// The process: reads the command line, makes the World and the engine's
+// services, lets the game build its scene, then runs frames in a window or
+// headless under the script driver until asked to quit.
+class App {
+ public:
+  // The game's one entry point: builds the scene and starts the bootstrap.
+  using Setup = std::function<void(App&)>;
+
+  // Parses the command line and runs; returns the process exit status.
+  static int Main(int argc, char** argv, const Setup& setup);
+
+  explicit App(AppOptions options);
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+  ~App();
+
+  // Runs the setup, then frames until quit; the exit status (0, or a script error's).
+  int Run(const Setup& setup);
+  void RequestQuit() { quitRequested = true; }
+
+  const AppOptions& Options() const { return options; }
+  World& GetWorld() { return *world; }
+  ScriptDriver& Driver() { return driver; }
+  // None until Run opened it.
+  Display* GetDisplay() { return display.get(); }
+
+  static constexpr double kHeadlessStep = 1.0 / 60.0;
+
+ private:
+  void AddServices();
+  void OpenTrace();
+  void AddDriverCommands();
+  void LoadScript();
+  int RunHeadless();
+  int RunWindowed();
+  bool PollWindowEvents();
+  bool TimeIsUp() const;
+  GameObject* Target(const ScriptCommand& command) const;
+
+  AppOptions options;
+  std::unique_ptr<World> world;
+  std::unique_ptr<Display> display;
+  ScriptDriver driver;
+  std::ofstream traceFile;
+  bool quitRequested = false;
+  bool sdlStarted = false;
+};
+
+}  // namespace engine

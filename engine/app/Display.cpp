@@ -1,0 +1,75 @@
+#include "engine/app/Display.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "engine/core/Guard.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+
+namespace engine {
+namespace {
+
+std::runtime_error SdlFailure(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
+
+}  // namespace
+
+Display::Display(Mode mode, Screen& screen, bool vSync) : mode(mode), screen(screen) {
+  if (mode == Mode::OffScreen) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, screen.Width(), screen.Height(), 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) throw SdlFailure("off-screen surface");
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) throw SdlFailure("software renderer");
+  } else {
+    window = SDL_CreateWindow("Đỉnh Tri Thức", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen.Width(),
+                              screen.Height(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) throw SdlFailure("window");
+    const Uint32 flags = SDL_RENDERER_ACCELERATED | (vSync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    renderer = SDL_CreateRenderer(window, -1, flags);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) throw SdlFailure("renderer");
+  }
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+Display::~Display() {
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (surface) SDL_FreeSurface(surface);
+  if (window) SDL_DestroyWindow(window);
+}
+
+void Display::OnResized(int width, int height) { screen.SetSize(width, height); }
+
+void Display::DrawFrame() {
+  if (mode == Mode::OffScreen && !screenshot) return;
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  for (Layer& layer : layers) {
+    try {
+      layer(*renderer);
+    } catch (...) {
+      LogFailure("draw layer", nullptr, std::current_exception());
+    }
+  }
+  if (screenshot) WriteScreenshot();
+  if (mode == Mode::Window) SDL_RenderPresent(renderer);
+}
+
+void Display::WriteScreenshot() {
+  const std::string file = *screenshot;
+  screenshot.reset();
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer, &width, &height);
+  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> shot(
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+  if (!shot || SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
+    Log::Error(std::string("screenshot could not be read: ") + SDL_GetError());
+    return;
+  }
+  if (IMG_SavePNG(shot.get(), file.c_str()) != 0) Log::Error("screenshot could not be written to " + file + ": " + IMG_GetError());
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+// A script failure that ends the run with `status`: 2 for a bad line, 3 for a
+// name that matches no active object. The message names the line.
+class ScriptError : public std::runtime_error {
+ public:
+  static constexpr int kBadLine = 2;
+  static constexpr int kNoSuchObject = 3;
+
+  ScriptError(int status, const std::string& message) : std::runtime_error(message), status(status) {}
+  int Status() const { return status; }
+
+ private:
+  int status;
+};
+
+}  // namespace engine
