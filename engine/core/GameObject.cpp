@@ -46,8 +46,13 @@ GameObject::GameObject(World& world, std::string name) : world(world), name(std:
 GameObject::~GameObject() = default;
 
 std::string GameObject::Path() const {
-  std::string path = name;
-  for (const GameObject* node = parent; node; node = node->parent) path = node->name + "/" + path;
+  std::vector<const std::string*> names;
+  for (const GameObject* node = this; node; node = node->parent) names.push_back(&node->name);
+  std::string path;
+  for (auto it = names.rbegin(); it != names.rend(); ++it) {
+    if (!path.empty() || it != names.rbegin()) path.push_back('/');
+    path.append(**it);
+  }
   return path;
 }
 
