@@ -16,7 +16,9 @@
 #include "engine/core/World.h"
 #include "engine/io/Folders.h"
 #include "engine/io/PreferenceStore.h"
+#include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
+#include "engine/io/WebClient.h"
 
 namespace engine {
 namespace {
@@ -108,7 +110,10 @@ void App::AddServices() {
   World& w = *world;
   w.AddService(std::make_unique<Settings>(Settings::Load(settingsFile)));
   auto& prefs = w.AddService(std::make_unique<PreferenceStore>(folders.Data() / "preferences.json"));
+  auto& web = w.AddService(std::make_unique<WebClient>(folders.Package()));
+  w.AddService(std::make_unique<Resources>(folders.Resources()));
   w.AddService(std::make_unique<Folders>(std::move(folders)));
+  w.AddFrameHook(FramePhase::Input, [&web] { web.Pump(); });
   w.AddFrameHook(FramePhase::Flush, [&prefs] { prefs.Flush(); });
 }
 
@@ -184,6 +189,10 @@ void App::AddDriverCommands() {
                                 world->SendApplicationPause(c.args[0] == "on");
                                 return Pause{};
                               }});
+  driver.AddCommand("net", {1, 1, OnOff, [this](const ScriptCommand& c) {
+                              world->GetService<WebClient>()->SetNetworkReachable(c.args[0] == "on");
+                              return Pause{};
+                            }});
   driver.AddCommand("dump", {0, 0, nullptr, [this](const ScriptCommand&) {
                                SceneDump::Write(*world, std::cout);
                                std::cout.flush();
