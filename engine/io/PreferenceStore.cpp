@@ -1,0 +1,346 @@
+#include "engine/io/PreferenceStore.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/Trace.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+// File layout: {"format": kFormat, "version": 1, "entries": {key: {type: value}}} with
+// type one of "int", "float", "text". A float is written widened to double, which reads
+// back to the same float bit for bit; non-finite floats are written as text.
+constexpr std::string_view kFormat = "trithuc-preferences";
+constexpr int kVersion = 1;
+
+// The class's own Value and entry map, spelled out for the helpers below.
+using StoredValue = std::variant<std::int32_t, float, std::string>;
+using StoredEntries = std::map<std::string, StoredValue, std::less<>>;
+
+std::string ValidUtf8(std::string_view text) {
+  json value = std::string(text);
+  try {
+    (void)value.dump();
+    return value.get<std::string>();
+  } catch (const json::type_error&) {
+    return json::parse(value.dump(-1, ' ', false, json::error_handler_t::replace))
+        .get<std::string>();
+  }
+}
+
+json EncodeFloat(float value) {
+  if (std::isnan(value)) return "nan";
+  if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
+  return static_cast<double>(value);
+}
+
+std::optional<float> DecodeFloat(const json& value) {
+  if (value.is_number()) {
+    double number = value.get<double>();
+    if (std::isfinite(number) && std::fabs(number) > std::numeric_limits<float>::max()) {
+      return std::nullopt;
+    }
+    return static_cast<float>(number);
+  }
+  if (value == "nan") return std::numeric_limits<float>::quiet_NaN();
+  if (value == "inf") return std::numeric_limits<float>::infinity();
+  if (value == "-inf") return -std::numeric_limits<float>::infinity();
+  return std::nullopt;
+}
+
+std::optional<std::int32_t> DecodeInt(const json& value) {
+  if (!value.is_number_integer()) return std::nullopt;
+  if (value.is_number_unsigned()) {
+    auto number = value.get<std::uint64_t>();
+    if (number > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
+      return std::nullopt;
+    }
+    return static_cast<std::int32_t>(number);
+  }
+  auto number = value.get<std::int64_t>();
+  if (number < std::numeric_limits<std::int32_t>::min() ||
+      number > std::numeric_limits<std::int32_t>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<std::int32_t>(number);
+}
+
+// A short form of the value for the trace: floats in their shortest exact spelling.
+json TraceValue(const StoredValue& value) {
+  if (const auto* number = std::get_if<std::int32_t>(&value)) return *number;
+  if (const auto* text = std::get_if<std::string>(&value)) return *text;
+  float number = std::get<float>(value);
+  if (!std::isfinite(number)) return EncodeFloat(number);
+  char spelled[32];
+  auto [end, error] = std::to_chars(spelled, spelled + sizeof spelled - 1, number);
+  if (error != std::errc()) return static_cast<double>(number);
+  *end = '\0';
+  return std::strtod(spelled, nullptr);
+}
+
+std::string ErrnoText(std::string_view what, const std::filesystem::path& path) {
+  return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+bool SyncFolder(const std::filesystem::path& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  return synced;
+}
+
+// Writes `content` to `file` atomically; on failure returns why.
+std::optional<std::string> WriteAtomically(const std::filesystem::path& file,
+                                           std::string_view content) {
+  std::filesystem::path folder = file.parent_path();
+  std::error_code folderError;
+  if (!folder.empty()) std::filesystem::create_directories(folder, folderError);
+  if (folderError) return "cannot create folder " + folder.string() + ": " + folderError.message();
+
+  std::filesystem::path temporary = file;
+  temporary += ".tmp";
+  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return ErrnoText("cannot create", temporary);
+  bool written = WriteAll(fd, content) && ::fsync(fd) == 0;
+  std::string failure = written ? std::string() : ErrnoText("cannot write", temporary);
+  if (::close(fd) != 0 && written) {
+    written = false;
+    failure = ErrnoText("cannot close", temporary);
+  }
+  if (written && ::rename(temporary.c_str(), file.c_str()) != 0) {
+    written = false;
+    failure = ErrnoText("cannot rename over", file);
+  }
+  if (!written) {
+    ::unlink(temporary.c_str());
+    return failure;
+  }
+  // The rename is durable only once the folder's entry is on disk.
+  if (!SyncFolder(folder.empty() ? std::filesystem::path(".") : folder)) {
+    return ErrnoText("cannot sync folder", folder);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return content;
+}
+
+// Renames a damaged store to the first free "<file>.damaged-<n>"; the path, or none.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file) {
+  for (int n = 1; n < 10000; ++n) {
+    std::filesystem::path aside = file;
+    aside += ".damaged-" + std::to_string(n);
+    std::error_code error;
+    if (std::filesystem::exists(aside, error) || error) continue;
+    std::filesystem::rename(file, aside, error);
+    if (error) return std::nullopt;
+    return aside;
+  }
+  return std::nullopt;
+}
+
+// The envelope of the layout above, tested without anything that could throw.
+bool IsStoreDocument(const json& document) {
+  if (!document.is_object()) return false;
+  auto format = document.find("format");
+  auto version = document.find("version");
+  auto entries = document.find("entries");
+  return format != document.end() && *format == kFormat && version != document.end() &&
+         *version == kVersion && entries != document.end() && entries->is_object();
+}
+
+// Same type and same value; floats compare by bits so that -0 and NaN are kept as given.
+bool SameValue(const StoredValue& left, const StoredValue& right) {
+  if (left.index() != right.index()) return false;
+  if (const auto* number = std::get_if<float>(&left)) {
+    return std::memcmp(number, &std::get<float>(right), sizeof(float)) == 0;
+  }
+  return left == right;
+}
+
+std::optional<StoredValue> ParseEntry(const json& entry) {
+  if (!entry.is_object() || entry.size() != 1) return std::nullopt;
+  const std::string& type = entry.begin().key();
+  const json& stored = entry.begin().value();
+  if (type == "int") return DecodeInt(stored);
+  if (type == "float") return DecodeFloat(stored);
+  if (type == "text" && stored.is_string()) return stored.get<std::string>();
+  return std::nullopt;
+}
+
+// The entries of a store file's content; none, with the reason, when it is damaged.
+std::optional<StoredEntries> ParseStore(const std::string& content, std::string& reason) {
+  json document = json::parse(content, nullptr, false);
+  if (document.is_discarded()) {
+    reason = "not JSON";
+    return std::nullopt;
+  }
+  if (!IsStoreDocument(document)) {
+    reason = "not a preference store";
+    return std::nullopt;
+  }
+  StoredEntries loaded;
+  for (const auto& [key, entry] : document["entries"].items()) {
+    std::optional<StoredValue> value = ParseEntry(entry);
+    if (!value) {
+      reason = "bad entry \"" + key + "\"";
+      return std::nullopt;
+    }
+    loaded.emplace(key, std::move(*value));
+  }
+  return loaded;
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(std::filesystem::path file) : file(std::move(file)) { Load(); }
+
+PreferenceStore::~PreferenceStore() {
+  try {
+    Flush();
+  } catch (...) {
+    // A destructor must not throw; Flush reports its own failures.
+  }
+}
+
+void PreferenceStore::SetInt(std::string_view key, std::int32_t value) { Put(key, value); }
+
+void PreferenceStore::SetFloat(std::string_view key, float value) { Put(key, value); }
+
+void PreferenceStore::SetText(std::string_view key, std::string_view value) {
+  Put(key, ValidUtf8(value));
+}
+
+std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t fallback) const {
+  const Value* value = Find(key);
+  if (const auto* number = value ? std::get_if<std::int32_t>(value) : nullptr) return *number;
+  return fallback;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
+  const Value* value = Find(key);
+  if (!value) return fallback;
+  if (const auto* number = std::get_if<float>(value)) return *number;
+  if (const auto* number = std::get_if<std::int32_t>(value)) return static_cast<float>(*number);
+  return fallback;
+}
+
+std::string PreferenceStore::GetText(std::string_view key, std::string_view fallback) const {
+  const Value* value = Find(key);
+  if (const auto* text = value ? std::get_if<std::string>(value) : nullptr) return *text;
+  return std::string(fallback);
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+
+void PreferenceStore::DeleteAll() {
+  entries.clear();
+  dirty = true;
+  if (Trace::IsOn()) Trace::Emit("pref", {{"action", "delete_all"}});
+}
+
+bool PreferenceStore::Flush() { return dirty ? Save() : true; }
+
+bool PreferenceStore::Save() {
+  json stored = json::object();
+  for (const auto& [key, value] : entries) {
+    if (const auto* number = std::get_if<std::int32_t>(&value)) {
+      stored[key] = {{"int", *number}};
+    } else if (const auto* real = std::get_if<float>(&value)) {
+      stored[key] = {{"float", EncodeFloat(*real)}};
+    } else {
+      stored[key] = {{"text", std::get<std::string>(value)}};
+    }
+  }
+  json document = {{"format", kFormat}, {"version", kVersion}, {"entries", std::move(stored)}};
+  std::string content = document.dump(1, '\t', false, json::error_handler_t::replace);
+  content += '\n';
+
+  std::optional<std::string> failure = WriteAtomically(file, content);
+  if (failure) {
+    if (!lastWriteFailed) {
+      Log::Error("preference store " + file.string() + " not saved: " + *failure);
+    }
+    lastWriteFailed = true;
+    dirty = true;
+    return false;
+  }
+  lastWriteFailed = false;
+  dirty = false;
+  return true;
+}
+
+void PreferenceStore::Load() {
+  std::error_code error;
+  // A temporary left by a writer that was killed holds nothing the store file lacks.
+  std::filesystem::path temporary = file;
+  temporary += ".tmp";
+  std::filesystem::remove(temporary, error);
+  if (!std::filesystem::exists(file, error) && !error) return;
+
+  std::string reason = "unreadable";
+  std::optional<std::string> content = ReadWhole(file);
+  std::optional<StoredEntries> loaded = content ? ParseStore(*content, reason) : std::nullopt;
+  if (loaded) {
+    entries = std::move(*loaded);
+    return;
+  }
+  std::optional<std::filesystem::path> aside = MoveAside(file);
+  Log::Warning("preference store " + file.string() + " is damaged (" + reason + "); " +
+               (aside ? "moved to " + aside->string() : std::string("could not move it aside")) +
+               "; starting empty");
+}
+
+void PreferenceStore::Put(std::string_view key, Value value) {
+  std::string validKey = ValidUtf8(key);
+  if (Trace::IsOn()) Trace::Emit("pref", {{"key", validKey}, {"value", TraceValue(value)}});
+  auto found = entries.find(validKey);
+  if (found == entries.end()) {
+    entries.emplace(std::move(validKey), std::move(value));
+    dirty = true;
+    return;
+  }
+  if (SameValue(found->second, value)) return;
+  found->second = std::move(value);
+  dirty = true;
+}
+
+const PreferenceStore::Value* PreferenceStore::Find(std::string_view key) const {
+  auto found = entries.find(key);
+  return found == entries.end() ? nullptr : &found->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/io/WebRequest.h"
+
+namespace engine {
+
+// Web requests: GET and URL-encoded form POST over http and https, run by libcurl on one
+// worker thread, and local reads ("file:///path", and "jar:file://PACKAGE!/assets/NAME",
+// which reads NAME from the package folder's assets/ whatever PACKAGE says). Outcomes
+// reach the main thread only through Pump: a handle turns done and its completion runs
+// there, never on the worker and never inside Get or PostForm. TLS certificates and host
+// names are always verified; redirects are followed between http and https only.
+//
+// Destroying the client aborts what is in flight and joins the worker. Requests whose
+// outcome Pump has not yet delivered are dropped: their completions never run and their
+// handles stay not done.
+//
+// Use from the main thread only (the worker is internal).
+class WebClient {
+ public:
+  // Form fields in the order they go into the body.
+  using FormFields = std::vector<std::pair<std::string, std::string>>;
+  // Runs inside Pump with the finished handle; it may start requests but must not destroy
+  // the client. An exception it throws is logged as an engine error naming the request,
+  // and Pump goes on with the others.
+  using Completion = std::function<void(const WebRequest&)>;
+
+  // The time-out of a request that names none, and of one that names zero or less.
+  static constexpr std::chrono::milliseconds kDefaultTimeout{30000};
+
+  // Starts the worker; "jar:file://…!/assets/NAME" reads packageFolder/assets/NAME.
+  explicit WebClient(std::filesystem::path packageFolder);
+  // Aborts transfers in flight and joins the worker; see the class comment.
+  ~WebClient();
+
+  WebClient(const WebClient&) = delete;
+  WebClient& operator=(const WebClient&) = delete;
+
+  // Starts a GET of `url`. The handle is done, and `onDone` runs, in a later Pump.
+  std::shared_ptr<const WebRequest> Get(std::string_view url, Completion onDone = {},
+                                        std::chrono::milliseconds timeout = kDefaultTimeout);
+
+  // Starts a POST of `fields` to `url` as application/x-www-form-urlencoded (network
+  // addresses only; a local address fails as a network error).
+  std::shared_ptr<const WebRequest> PostForm(std::string_view url, const FormFields& fields,
+                                             Completion onDone = {},
+                                             std::chrono::milliseconds timeout = kDefaultTimeout);
+
+  // Delivers every outcome that is ready: fills its handle, traces an `http` event, runs
+  // its completion. Returns how many were delivered. Outcomes that become ready while it
+  // runs (a completion may start requests) wait for the next Pump.
+  std::size_t Pump();
+
+  // Blocks up to `limit` until an outcome is ready for Pump; true when one is. For code
+  // that must wait for a request on the main thread without spinning.
+  bool WaitForCompletion(std::chrono::milliseconds limit);
+
+  // With false, every network request, new or in flight, fails as a network error with
+  // the text "unreachable" and no traffic; local reads still work. True at start.
+  void SetNetworkReachable(bool reachable);
+  // Whether the network counts as reachable.
+  bool IsNetworkReachable() const;
+
+  // Requests started and not yet delivered by Pump.
+  std::size_t PendingCount() const { return pending.size(); }
+
+  // The URL-encoded form body: name=value pairs joined by '&', letters, digits and
+  // "*-._" kept, space as '+', every other byte as %XX.
+  static std::string EncodeForm(const FormFields& fields);
+
+ private:
+  class Worker;
+  struct Pending {
+    std::shared_ptr<WebRequest> handle;
+    Completion onDone;
+  };
+
+  std::shared_ptr<const WebRequest> Start(std::string method, std::string_view url,
+                                          std::string body, Completion onDone,
+                                          std::chrono::milliseconds timeout);
+
+  std::filesystem::path packageFolder;
+  std::uint64_t nextId = 1;
+  std::unordered_map<std::uint64_t, Pending> pending;
+  std::unique_ptr<Worker> worker;
+};
+
+}  // namespace engine

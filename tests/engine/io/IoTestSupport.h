@@ -1,0 +1,121 @@
+#pragma once
+
+// Small fixtures shared by the engine/io tests: a scratch folder, and captures of the
+// engine log and of the trace.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Trace.h"
+
+namespace engine::test {
+
+// A fresh folder under the system temporary folder, removed with everything in it.
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "trithuc-io-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    path = pattern;
+  }
+  ~TempDir() {
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  const std::filesystem::path& Path() const { return path; }
+  std::filesystem::path operator/(const std::filesystem::path& relative) const {
+    return path / relative;
+  }
+
+ private:
+  std::filesystem::path path;
+};
+
+inline void WriteFile(const std::filesystem::path& file, std::string_view content) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(content.data(), static_cast<std::streamsize>(content.size()));
+}
+
+inline std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Records the engine log lines written while it lives (and keeps them off stderr).
+class LogCapture {
+ public:
+  struct Line {
+    LogLevel level;
+    std::string text;
+  };
+
+  LogCapture() : wasEnabled(Log::IsEnabled()) {
+    Log::SetEnabled(false);
+    id = Log::AddListener([this](LogLevel level, std::string_view text) {
+      lines.push_back({level, std::string(text)});
+    });
+  }
+  ~LogCapture() {
+    Log::RemoveListener(id);
+    Log::SetEnabled(wasEnabled);
+  }
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  // The lines of one level.
+  std::vector<std::string> Of(LogLevel level) const {
+    std::vector<std::string> texts;
+    for (const Line& line : lines) {
+      if (line.level == level) texts.push_back(line.text);
+    }
+    return texts;
+  }
+
+  std::vector<Line> lines;
+
+ private:
+  std::uint64_t id = 0;
+  bool wasEnabled = true;
+};
+
+// Opens the trace into memory while it lives.
+class TraceCapture {
+ public:
+  TraceCapture() { Trace::Open(out); }
+  ~TraceCapture() { Trace::Close(); }
+  TraceCapture(const TraceCapture&) = delete;
+  TraceCapture& operator=(const TraceCapture&) = delete;
+
+  // The events named `ev`, each without the "t", "f" and "ev" stamps.
+  std::vector<nlohmann::json> Events(std::string_view ev) const {
+    std::vector<nlohmann::json> events;
+    std::istringstream in(out.str());
+    for (std::string line; std::getline(in, line);) {
+      nlohmann::json event = nlohmann::json::parse(line);
+      if (event.value("ev", "") != ev) continue;
+      event.erase("t");
+      event.erase("f");
+      event.erase("ev");
+      events.push_back(std::move(event));
+    }
+    return events;
+  }
+
+ private:
+  std::ostringstream out;
+};
+
+}  // namespace engine::test
