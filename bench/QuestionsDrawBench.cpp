@@ -1,0 +1,174 @@
+// The question draw (DataManager::GetQuestionByOrder) on the shipped database and on a
+// generated 100,000-question database, each against a hand-written sqlite3 loop doing
+// the same work (prepared once, bound, stepped into records, same draw, same decipher)
+// in the same run; and the bare level select against its hand-written twin.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "MedianRatioReporter.h"
+#include "engine/core/Random.h"
+#include "questions/AES.h"
+#include "questions/CipherSettings.h"
+#include "questions/DataManager.h"
+#include "questions/DataService.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Databases {
+  fs::path folder;
+  fs::path shippedFolder;  // holds a working copy of the shipped database
+  fs::path largeFolder;    // holds a generated 100,000-question database
+};
+
+Databases& Setup() {
+  static Databases databases;
+  return databases;
+}
+
+void MakeLargeDatabase(const fs::path& file) {
+  std::mt19937 generator(15);
+  std::uniform_int_distribution<int> level(1, 15);
+  std::vector<questions::question> rows;
+  rows.reserve(100000);
+  for (int i = 0; i < 100000; ++i) {
+    questions::question q;
+    q.Question = "Câu hỏi số " + std::to_string(i) + ": thành phố nào là thủ đô của quốc gia này?";
+    q.CaseA = questions::AES::encrypt("Đáp án A số " + std::to_string(i));
+    q.CaseB = "Đáp án B của câu " + std::to_string(i);
+    q.CaseC = "Đáp án C của câu " + std::to_string(i);
+    q.CaseD = "Đáp án D của câu " + std::to_string(i);
+    q.TrueCase = 1 + i % 4;
+    q.q = level(generator);
+    rows.push_back(std::move(q));
+  }
+  questions::DataService::OpenFile(file).CreateDB(rows);
+}
+
+// The same select, hand-written on the sqlite3 interface.
+class HandWrittenSelect {
+ public:
+  explicit HandWrittenSelect(const fs::path& file) {
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_prepare_v2(db,
+                       "SELECT \"id\", \"Question\", \"CaseA\", \"CaseB\", \"CaseC\", \"CaseD\", \"TrueCase\", \"q\" "
+                       "FROM \"question\" WHERE \"q\" = ?",
+                       -1, &statement, nullptr);
+  }
+  ~HandWrittenSelect() {
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+  }
+
+  std::vector<questions::question> Level(int level) {
+    std::vector<questions::question> rows;
+    sqlite3_bind_int(statement, 1, level);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+      questions::question& q = rows.emplace_back();
+      q.id = sqlite3_column_int(statement, 0);
+      q.Question = Text(1);
+      q.CaseA = Text(2);
+      q.CaseB = Text(3);
+      q.CaseC = Text(4);
+      q.CaseD = Text(5);
+      q.TrueCase = sqlite3_column_int(statement, 6);
+      q.q = sqlite3_column_int(statement, 7);
+    }
+    sqlite3_reset(statement);
+    return rows;
+  }
+
+ private:
+  std::string Text(int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : std::string();
+  }
+
+  sqlite3* db = nullptr;
+  sqlite3_stmt* statement = nullptr;
+};
+
+std::unique_ptr<questions::DataManager> Manager(const fs::path& folder, engine::Random& random) {
+  auto manager = std::make_unique<questions::DataManager>();
+  manager->SetStorage({folder, {}, {}});
+  manager->SetRandom([&random](int lo, int hiExclusive) { return random.Range(lo, hiExclusive); });
+  manager->ChooseQuestionDataSource();
+  return manager;
+}
+
+void Draw(benchmark::State& state, const fs::path& folder) {
+  engine::Random random(1);
+  const auto manager = Manager(folder, random);
+  int level = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(manager->GetQuestionByOrder(level++ % 15 + 1));
+}
+
+void HandWrittenDraw(benchmark::State& state, const fs::path& folder) {
+  engine::Random random(1);
+  HandWrittenSelect select(folder / questions::DataManager::DATA_FILE_PATH);
+  int level = 0;
+  for (auto _ : state) {
+    std::vector<questions::question> rows = select.Level(level++ % 15 + 1);
+    questions::question drawn = std::move(rows[static_cast<std::size_t>(random.Range(0, static_cast<int>(rows.size())))]);
+    drawn.CaseA = questions::AES::decrypt(drawn.CaseA);
+    benchmark::DoNotOptimize(drawn);
+  }
+}
+
+void Select(benchmark::State& state, const fs::path& folder) {
+  questions::DataService service = questions::DataService::OpenFile(folder / questions::DataManager::DATA_FILE_PATH);
+  int level = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(service.GetQuestionByOrder(level++ % 15 + 1));
+}
+
+void HandWrittenSelectLevel(benchmark::State& state, const fs::path& folder) {
+  HandWrittenSelect select(folder / questions::DataManager::DATA_FILE_PATH);
+  int level = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(select.Level(level++ % 15 + 1));
+}
+
+void BM_Draw_Shipped(benchmark::State& state) { Draw(state, Setup().shippedFolder); }
+void BM_Draw_Shipped_HandWritten(benchmark::State& state) { HandWrittenDraw(state, Setup().shippedFolder); }
+void BM_Select_Shipped(benchmark::State& state) { Select(state, Setup().shippedFolder); }
+void BM_Select_Shipped_HandWritten(benchmark::State& state) { HandWrittenSelectLevel(state, Setup().shippedFolder); }
+void BM_Draw_100k(benchmark::State& state) { Draw(state, Setup().largeFolder); }
+void BM_Draw_100k_HandWritten(benchmark::State& state) { HandWrittenDraw(state, Setup().largeFolder); }
+
+BENCHMARK(BM_Draw_Shipped)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Draw_Shipped_HandWritten)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Select_Shipped)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Select_Shipped_HandWritten)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Draw_100k)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Draw_100k_HandWritten)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  questions::AES::Configure(questions::CipherSettings::LoadFile(fs::path(TRITHUC_ASSETS_DIR) / "settings.json"));
+  Databases& databases = Setup();
+  databases.folder = fs::temp_directory_path() / ("trithuc-draw-bench-" + std::to_string(std::random_device{}()));
+  databases.shippedFolder = databases.folder / "shipped";
+  databases.largeFolder = databases.folder / "large";
+  fs::create_directories(databases.shippedFolder);
+  fs::create_directories(databases.largeFolder);
+  fs::copy_file(fs::path(TRITHUC_ASSETS_DIR) / "package/assets/questions_new_1.sqlite",
+                databases.shippedFolder / questions::DataManager::DATA_FILE_PATH);
+  MakeLargeDatabase(databases.largeFolder / questions::DataManager::DATA_FILE_PATH);
+
+  bench_support::MedianRatioReporter reporter({
+      {"BM_Draw_Shipped", "BM_Draw_Shipped_HandWritten", "at most 1.2"},
+      {"BM_Select_Shipped", "BM_Select_Shipped_HandWritten", "at most 1.2"},
+      {"BM_Draw_100k", "BM_Draw_100k_HandWritten", "at most 1.2"},
+  });
+  const int result = bench_support::RunWithReporter(argc, argv, reporter);
+  fs::remove_all(databases.folder);
+  return result;
+}

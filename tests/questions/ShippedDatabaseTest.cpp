@@ -1,0 +1,74 @@
+// The shipped question database and the content it is built from.
+
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "QuestionsTestSupport.h"
+#include "questions/AES.h"
+#include "questions/DataService.h"
+
+namespace questions {
+namespace {
+
+const std::filesystem::path assets = TRITHUC_ASSETS_DIR;
+
+std::vector<nlohmann::json> Content() {
+  std::vector<nlohmann::json> all;
+  for (const char* name : {"question_category_1.json", "question_category_2.json"}) {
+    std::ifstream in(assets / "content" / name);
+    const auto list = nlohmann::json::parse(in).at("list_question");
+    all.insert(all.end(), list.begin(), list.end());
+  }
+  return all;
+}
+
+// A copy, so that reading never touches the shipped file.
+std::vector<question> ShippedRows(const testing::ScratchFolder& scratch) {
+  std::filesystem::copy_file(assets / "package/assets/questions_new_1.sqlite", scratch / "copy.sqlite");
+  return DataService::OpenFile(scratch / "copy.sqlite").GetAllQuestions();
+}
+
+TEST(ShippedDatabase, HoldsTheContentInOrderWithEveryLevelPresent) {
+  testing::UseShippedCipher();
+  testing::ScratchFolder scratch;
+  const std::vector<question> rows = ShippedRows(scratch);
+  const std::vector<nlohmann::json> content = Content();
+  ASSERT_EQ(rows.size(), content.size());
+
+  std::set<int> levels;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const question& row = rows[i];
+    const nlohmann::json& item = content[i];
+    EXPECT_EQ(row.id, static_cast<int>(i) + 1);
+    EXPECT_EQ(row.Question, item.at("question").get<std::string>());
+    EXPECT_EQ(AES::decrypt(row.CaseA), testing::ZeroPadded(item.at("answer_a").get<std::string>())) << i;
+    EXPECT_EQ(row.CaseB, item.at("answer_b").get<std::string>());
+    EXPECT_EQ(row.TrueCase, item.at("correct_answer").get<int>());
+    levels.insert(row.q);
+  }
+  for (int level = 1; level <= 15; ++level) EXPECT_TRUE(levels.count(level)) << "no question for level " << level;
+  EXPECT_EQ(levels.size(), 15u);
+}
+
+TEST(ShippedContent, EveryQuestionHasFourDistinctAnswersAndOneRightLetter) {
+  std::set<std::string> questions;
+  for (const nlohmann::json& item : Content()) {
+    const std::string text = item.at("question").get<std::string>();
+    EXPECT_TRUE(questions.insert(text).second) << "asked twice: " << text;
+    const std::set<std::string> answers = {item.at("answer_a").get<std::string>(), item.at("answer_b").get<std::string>(),
+                                           item.at("answer_c").get<std::string>(), item.at("answer_d").get<std::string>()};
+    EXPECT_EQ(answers.size(), 4u) << text;
+    EXPECT_FALSE(answers.count("")) << text;
+    const int right = item.at("correct_answer").get<int>();
+    EXPECT_GE(right, 1) << text;
+    EXPECT_LE(right, 4) << text;
+  }
+}
+
+}  // namespace
+}  // namespace questions

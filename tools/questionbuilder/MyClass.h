@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace questionbuilder {
+
+// One question as the authors write it in the builder's JSON input.
+struct MyClass {
+  std::string question;
+  std::string answer_a;
+  std::string answer_b;
+  std::string answer_c;
+  std::string answer_d;
+  std::int32_t correct_answer = 0;  // 1 = A .. 4 = D
+};
+
+}  // namespace questionbuilder
