@@ -184,6 +184,18 @@ class WebClient::Worker {
     return completedChanged.wait_for(lock, limit, [this] { return !completed.empty(); });
   }
 
+  // Waits up to `limit` for the outcome of request `id` and hands over that one alone.
+  std::optional<Outcome> TakeOne(std::uint64_t id, std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex);
+    const auto isIt = [id](const Outcome& outcome) { return outcome.id == id; };
+    if (!completedChanged.wait_for(lock, limit, [&] { return std::any_of(completed.begin(), completed.end(), isIt); }))
+      return std::nullopt;
+    const auto it = std::find_if(completed.begin(), completed.end(), isIt);
+    Outcome outcome = std::move(*it);
+    completed.erase(it);
+    return outcome;
+  }
+
   void SetReachable(bool value) {
     reachable.store(value);
     curl_multi_wakeup(multi);
@@ -414,40 +426,55 @@ std::shared_ptr<const WebRequest> WebClient::Start(std::string method, std::stri
 std::size_t WebClient::Pump() {
   std::vector<Outcome> ready = worker->TakeCompleted();
   for (Outcome& outcome : ready) {
-    auto found = pending.find(outcome.id);
-    if (found == pending.end()) continue;
-    Pending delivery = std::move(found->second);
-    pending.erase(found);
-
-    WebRequest& request = *delivery.handle;
-    request.statusCode = outcome.status;
-    request.body = std::move(outcome.body);
-    request.error = outcome.error;
-    request.errorText = std::move(outcome.errorText);
-    request.done = true;
-
-    if (Trace::IsOn()) {
-      Trace::Fields fields = {{"method", request.method}, {"url", Redacted(request.url)}};
-      bool hasStatus = request.error == WebError::None || request.error == WebError::Http;
-      if (hasStatus) {
-        fields["status"] = request.statusCode;
-      } else {
-        fields["error"] = request.errorText;
-      }
-      Trace::Emit("http", fields);
-    }
-    if (!delivery.onDone) continue;
-    try {
-      delivery.onDone(request);
-    } catch (const std::exception& error) {
-      Log::Error("web request completion of " + request.method + " " + Redacted(request.url) +
-                 " threw: " + error.what());
-    } catch (...) {
-      Log::Error("web request completion of " + request.method + " " + Redacted(request.url) +
-                 " threw a non-standard exception");
-    }
+    Deliver(outcome.id, outcome.status, std::move(outcome.body), outcome.error, std::move(outcome.errorText));
   }
   return ready.size();
+}
+
+bool WebClient::Await(const std::shared_ptr<const WebRequest>& request, std::chrono::milliseconds limit) {
+  if (!request || request->IsDone()) return request != nullptr;
+  const auto found = std::find_if(pending.begin(), pending.end(),
+                                  [&](const auto& entry) { return entry.second.handle == request; });
+  if (found == pending.end()) return false;
+  std::optional<Outcome> outcome = worker->TakeOne(found->first, limit);
+  if (!outcome) return false;
+  Deliver(outcome->id, outcome->status, std::move(outcome->body), outcome->error, std::move(outcome->errorText));
+  return true;
+}
+
+void WebClient::Deliver(std::uint64_t id, int status, std::string body, WebError error, std::string errorText) {
+  auto found = pending.find(id);
+  if (found == pending.end()) return;
+  Pending delivery = std::move(found->second);
+  pending.erase(found);
+
+  WebRequest& request = *delivery.handle;
+  request.statusCode = status;
+  request.body = std::move(body);
+  request.error = error;
+  request.errorText = std::move(errorText);
+  request.done = true;
+
+  if (Trace::IsOn()) {
+    Trace::Fields fields = {{"method", request.method}, {"url", Redacted(request.url)}};
+    bool hasStatus = request.error == WebError::None || request.error == WebError::Http;
+    if (hasStatus) {
+      fields["status"] = request.statusCode;
+    } else {
+      fields["error"] = request.errorText;
+    }
+    Trace::Emit("http", fields);
+  }
+  if (!delivery.onDone) return;
+  try {
+    delivery.onDone(request);
+  } catch (const std::exception& error) {
+    Log::Error("web request completion of " + request.method + " " + Redacted(request.url) +
+               " threw: " + error.what());
+  } catch (...) {
+    Log::Error("web request completion of " + request.method + " " + Redacted(request.url) +
+               " threw a non-standard exception");
+  }
 }
 
 bool WebClient::WaitForCompletion(std::chrono::milliseconds limit) {

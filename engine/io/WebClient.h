@@ -67,6 +67,10 @@ class WebClient {
   // that must wait for a request on the main thread without spinning.
   bool WaitForCompletion(std::chrono::milliseconds limit);
 
+  // Blocks up to `limit` for the outcome of `request` alone and delivers it (handle,
+  // trace, completion) as Pump would; other outcomes wait for the next Pump. True when
+  // the request is done. For a start-up step that cannot go on without its answer.
+  bool Await(const std::shared_ptr<const WebRequest>& request, std::chrono::milliseconds limit);
   // With false, every network request, new or in flight, fails as a network error with
   // the text "unreachable" and no traffic; local reads still work. True at start.
   void SetNetworkReachable(bool reachable);
@@ -87,6 +91,8 @@ class WebClient {
     Completion onDone;
   };
 
+  // Fills the handle of request `id`, traces it and runs its completion.
+  void Deliver(std::uint64_t id, int status, std::string body, WebError error, std::string errorText);
   std::shared_ptr<const WebRequest> Start(std::string method, std::string_view url,
                                           std::string body, Completion onDone,
                                           std::chrono::milliseconds timeout);

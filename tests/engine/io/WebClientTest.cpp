@@ -382,6 +382,21 @@ TEST_F(WebClientTest, ReadsPackageAssetsAndLocalFiles) {
   EXPECT_EQ(host->Text(), "spaced");
 }
 
+TEST_F(WebClientTest, AwaitDeliversOneRequestAndLeavesTheOthersForPump) {
+  WriteFile(package / "assets" / "a.txt", "first");
+  WriteFile(package / "assets" / "b.txt", "second");
+  int completions = 0;
+  auto other = client.Get("jar:file://pkg!/assets/a.txt", [&](const WebRequest&) { ++completions; });
+  auto wanted = client.Get("jar:file://pkg!/assets/b.txt", [&](const WebRequest&) { ++completions; });
+  ASSERT_TRUE(client.Await(wanted, 5s));
+  EXPECT_EQ(wanted->Text(), "second");
+  EXPECT_EQ(completions, 1);
+  EXPECT_FALSE(other->IsDone()) << "only the awaited request is delivered";
+  ASSERT_TRUE(PumpUntilDone(client, *other));
+  EXPECT_EQ(completions, 2);
+  EXPECT_TRUE(client.Await(wanted, 0ms)) << "a delivered request reads as done at once";
+}
+
 TEST_F(WebClientTest, RefusesLocalAddressesThatAreMissingMalformedOrEscape) {
   WriteFile(package / "secret.txt", "outside the assets");
   WriteFile(package / "assets" / "ok.txt", "ok");
