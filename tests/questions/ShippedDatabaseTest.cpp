@@ -1,6 +1,7 @@
 // The shipped question database and the content it is built from.
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,7 +41,7 @@ TEST(ShippedDatabase, HoldsTheContentInOrderWithEveryLevelPresent) {
   const std::vector<nlohmann::json> content = Content();
   ASSERT_EQ(rows.size(), content.size());
 
-  std::set<int> levels;
+  std::map<int, int> levels;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const question& row = rows[i];
     const nlohmann::json& item = content[i];
@@ -49,15 +50,19 @@ TEST(ShippedDatabase, HoldsTheContentInOrderWithEveryLevelPresent) {
     EXPECT_EQ(AES::decrypt(row.CaseA), testing::ZeroPadded(item.at("answer_a").get<std::string>())) << i;
     EXPECT_EQ(row.CaseB, item.at("answer_b").get<std::string>());
     EXPECT_EQ(row.TrueCase, item.at("correct_answer").get<int>());
-    levels.insert(row.q);
+    ++levels[row.q];
   }
-  for (int level = 1; level <= 15; ++level) EXPECT_TRUE(levels.count(level)) << "no question for level " << level;
-  EXPECT_EQ(levels.size(), 15u);
+  // A game draws one question a level; fifteen a level keep replays fresh.
+  for (int level = 1; level <= 15; ++level) EXPECT_GE(levels[level], 15) << "level " << level;
+  EXPECT_EQ(levels.size(), 15u) << "no level outside 1 to 15";
 }
 
 TEST(ShippedContent, EveryQuestionHasFourDistinctAnswersAndOneRightLetter) {
   std::set<std::string> questions;
-  for (const nlohmann::json& item : Content()) {
+  std::map<int, int> letters;
+  const std::vector<nlohmann::json> content = Content();
+  EXPECT_GE(content.size(), 450u);
+  for (const nlohmann::json& item : content) {
     const std::string text = item.at("question").get<std::string>();
     EXPECT_TRUE(questions.insert(text).second) << "asked twice: " << text;
     const std::set<std::string> answers = {item.at("answer_a").get<std::string>(), item.at("answer_b").get<std::string>(),
@@ -67,6 +72,11 @@ TEST(ShippedContent, EveryQuestionHasFourDistinctAnswersAndOneRightLetter) {
     const int right = item.at("correct_answer").get<int>();
     EXPECT_GE(right, 1) << text;
     EXPECT_LE(right, 4) << text;
+    ++letters[right];
+  }
+  // The right letter must not be guessable: each within a tenth of an even share.
+  for (int letter = 1; letter <= 4; ++letter) {
+    EXPECT_NEAR(letters[letter], content.size() / 4.0, content.size() / 40.0) << "letter " << letter;
   }
 }
 
