@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "kit/core/models/IAdsModel.h"
+
+namespace Pelikit {
+
+// The first ad network's identifiers.
+struct AdsAdmobModel : IAdsModel {
+  std::string_view Name() const override { return "AdsAdmobModel"; }
+
+  std::string AppID;           // application identifier
+  std::string BannerID;        // banner unit
+  std::string InterstitialID;  // interstitial unit
+  std::string RewardedID;      // rewarded video unit
+};
+
+// Fills `model` from a JSON object by field name (see JsonReader).
+void FromJson(const nlohmann::json& json, AdsAdmobModel& model);
+
+}  // namespace Pelikit

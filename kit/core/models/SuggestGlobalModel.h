@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "kit/core/models/SBaseModel.h"
+#include "kit/core/models/SuggestItemModel.h"
+
+namespace Pelikit {
+
+// The content of the downloaded global suggestion list.
+struct SuggestGlobalModel : SBaseModel {
+  std::string_view Name() const override { return "SuggestGlobalModel"; }
+
+  std::vector<SuggestItemModel> Packages;  // the suggested apps
+};
+
+// Fills `model` from a JSON object by field name (see JsonReader).
+void FromJson(const nlohmann::json& json, SuggestGlobalModel& model);
+
+}  // namespace Pelikit

@@ -1,0 +1,174 @@
+#pragma once
+
+// Fixtures shared by the kit's tests: scratch folders, a World with the engine services
+// the kit reads, captures of the engine log and the trace, and the reset of the kit's
+// process-wide singletons that every test starts from.
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Trace.h"
+#include "engine/core/World.h"
+#include "engine/io/Folders.h"
+#include "engine/io/PreferenceStore.h"
+#include "engine/io/Resources.h"
+#include "kit/core/SDataManager.h"
+#include "kit/core/SListenerManager.h"
+#include "kit/core/SLogger.h"
+#include "kit/core/SManager.h"
+
+namespace kittest {
+
+inline constexpr double kFrame = 1.0 / 60.0;
+
+// Forgets every kit singleton and the queued work, as at process start.
+inline void ResetKit() {
+  Pelikit::SManager::ResetForTests();
+  Pelikit::SListenerManager::ResetForTests();
+  Pelikit::SDataManager::ResetForTests();
+  Pelikit::SLogger::DestroyInstance();
+}
+
+// A fixture's first member: the kit starts clean before the rest is made and is left
+// clean after the rest has gone; meanwhile the engine log writes nothing to standard
+// error (listeners still see every line), as once the kit has started.
+class KitReset {
+ public:
+  KitReset() : logWasEnabled(engine::Log::IsEnabled()) {
+    ResetKit();
+    engine::Log::SetEnabled(false);
+  }
+  ~KitReset() {
+    ResetKit();
+    engine::Log::SetEnabled(logWasEnabled);
+  }
+  KitReset(const KitReset&) = delete;
+  KitReset& operator=(const KitReset&) = delete;
+
+ private:
+  bool logWasEnabled;
+};
+
+// A fresh folder under the system temporary folder, removed with everything in it.
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "trithuc-kit-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    path = pattern;
+  }
+  ~TempDir() {
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  const std::filesystem::path& Path() const { return path; }
+  std::filesystem::path operator/(const std::filesystem::path& relative) const { return path / relative; }
+
+ private:
+  std::filesystem::path path;
+};
+
+inline void WriteFile(const std::filesystem::path& file, std::string_view content) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(content.data(), static_cast<std::streamsize>(content.size()));
+}
+
+// One application start: the kit's singletons reset (see KitReset), a World with the
+// preference store in `data`/preferences.json, the folders and the resources under
+// `resources`.
+class KitWorld {
+ public:
+  KitWorld(const std::filesystem::path& data, const std::filesystem::path& resources, std::uint64_t seed = 1)
+      : world(std::make_unique<engine::World>(seed)) {
+    world->AddService(std::make_unique<engine::PreferenceStore>(data / "preferences.json"));
+    world->AddService(std::make_unique<engine::Resources>(resources));
+    world->AddService(std::make_unique<engine::Folders>(data, data / "cache", data / "package", resources));
+  }
+  KitWorld(const KitWorld&) = delete;
+  KitWorld& operator=(const KitWorld&) = delete;
+
+  engine::World& World() { return *world; }
+  engine::PreferenceStore& Preferences() { return *world->GetService<engine::PreferenceStore>(); }
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) world->Step(kFrame);
+  }
+
+ private:
+  KitReset reset;
+  std::unique_ptr<engine::World> world;
+};
+
+// The engine log lines written while it lives.
+class LogLines {
+ public:
+  struct Line {
+    engine::LogLevel level;
+    std::string text;
+    friend bool operator==(const Line&, const Line&) = default;
+  };
+
+  LogLines() {
+    id = engine::Log::AddListener([this](engine::LogLevel level, std::string_view text) {
+      std::lock_guard lock(mutex);
+      lines.push_back({level, std::string(text)});
+    });
+  }
+  ~LogLines() { engine::Log::RemoveListener(id); }
+  LogLines(const LogLines&) = delete;
+  LogLines& operator=(const LogLines&) = delete;
+
+  std::vector<Line> All() const {
+    std::lock_guard lock(mutex);
+    return lines;
+  }
+
+ private:
+  mutable std::mutex mutex;
+  std::vector<Line> lines;
+  std::uint64_t id = 0;
+};
+
+// Opens the trace into memory while it lives.
+class TraceCapture {
+ public:
+  TraceCapture() { engine::Trace::Open(out); }
+  ~TraceCapture() { engine::Trace::Close(); }
+  TraceCapture(const TraceCapture&) = delete;
+  TraceCapture& operator=(const TraceCapture&) = delete;
+
+  // The events named `ev`, without their "t", "f" and "ev" stamps.
+  std::vector<nlohmann::json> Events(std::string_view ev) const {
+    std::vector<nlohmann::json> events;
+    std::istringstream in(out.str());
+    for (std::string line; std::getline(in, line);) {
+      nlohmann::json event = nlohmann::json::parse(line);
+      if (event.value("ev", "") != ev) continue;
+      event.erase("t");
+      event.erase("f");
+      event.erase("ev");
+      events.push_back(std::move(event));
+    }
+    return events;
+  }
+
+ private:
+  std::ostringstream out;
+};
+
+}  // namespace kittest
