@@ -1,20 +1,29 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "kit/core/SSingleton.h"
 #include "questions/DataService.h"
 #include "questions/RandomRange.h"
 #include "questions/question.h"
 
-namespace questions {
+namespace engine {
+class PreferenceStore;
+}
 
-// The game's data singleton: its question source. (The player progress store and the
-// start-up order join this class with the kit's singleton base.)
-class DataManager {
+// The game's data singleton: the question source and the player's progress. The
+// progress lives in the preference store alone; every operation reads or writes
+// it at once and none saves it (the store writes itself by the end of the frame).
+// Like every game manager it sits outside any namespace, so that its scene object
+// is named "DataManager".
+class DataManager : public Pelikit::SSingleton<DataManager> {
  public:
+  using question = questions::question;
+
   // File name of the question database (the game's Constant DATA_FILE_PATH).
   static constexpr std::string_view DATA_FILE_PATH = "questions_new_1.sqlite";
 
@@ -22,15 +31,14 @@ class DataManager {
   // sends it as the name of the database in use.
   std::string dataName;
 
-  // Wiring, done by the bootstrap before ChooseQuestionDataSource: where the database
-  // lives, and the engine's random generator for the draw.
-  void SetStorage(DataService::Storage storage);
-  void SetRandom(RandomRange random);
+  // Where the database lives and the random source of the draw. Start-up takes them
+  // from the engine (data folder, package, web request, random source); tests set them.
+  void SetStorage(questions::DataService::Storage storage);
+  void SetRandom(questions::RandomRange random);
 
   // Opens the question database (copying it on the first start). Raises DatabaseError
   // when it cannot be opened; the source then stays unset.
   void ChooseQuestionDataSource();
-
   // Every question, or none when there is no source or the table is empty.
   std::optional<std::vector<question>> GetAllQuestions();
   // The questions of level `order`, or none when there is no source or no such row.
@@ -39,10 +47,53 @@ class DataManager {
   // GetAllQuestionsByOrder gives none. Cipher and database errors reach the caller.
   std::optional<question> GetQuestionByOrder(int order);
 
- private:
-  DataService::Storage storage;
-  RandomRange random;
-  std::optional<DataService> connector;
-};
+  // Progress: a flag reads as done only when its stored integer is 1.
+  bool IsDoneFirstPlay() const;
+  void SetEndFirstPlay();
+  int GetNumHint() const;
+  // Stores `value`, or 0 when it is negative.
+  void SetNumHint(int value);
+  void DecreaseNumHint(int value);
+  void IncreaseNumHint(int value);
+  bool IsDoneClearRate() const;
+  // Marks the clear-rate switch applied, then forgets the rating.
+  void DoneClearRate();
+  bool IsDoneClearData() const;
+  // Deletes every key of the store, then marks the clear-data switch applied.
+  void DoneClearData();
+  bool IsDoneTutorial() const;
+  void SetDoneTutorial();
+  bool IsRatedApp() const;
+  void DoneRatedApp();
+  bool IsDoneSuggestApp(std::string_view name) const;
+  void DoneSuggestApp(std::string_view name);
+  int GetHighScore() const;
+  // Stores `value` only when it beats the stored high score.
+  void SetHighScore(int value);
+  int GetNumPlay() const;
+  void SetNumPlay(int value);
+  void IncreaseNumPlay();
+  // Store the moment of now in the 64-bit local date-time text form.
+  void SetTimeShare();
+  void SetTimeVideo();
+  // -1 when absent or ""; otherwise the stored text as a 64-bit integer. A text that
+  // is not a decimal 64-bit number raises std::invalid_argument or std::out_of_range.
+  std::int64_t GetTimeShare() const;
+  std::int64_t GetTimeVideo() const;
 
-}  // namespace questions
+ protected:
+  // First-start defaults, the configuration's one-time switches, then the question source.
+  void OnInited() override;
+
+ private:
+  engine::PreferenceStore* Store() const;
+  int ReadInt(std::string_view key) const;
+  void WriteInt(std::string_view key, int value);
+  bool IsFlag(std::string_view key) const { return ReadInt(key) == 1; }
+  std::int64_t ReadMoment(std::string_view key) const;
+  void WireEngine();
+
+  questions::DataService::Storage storage;
+  questions::RandomRange random;
+  std::optional<questions::DataService> connector;
+};

@@ -12,6 +12,7 @@
 #include "questions/CipherError.h"
 #include "questions/DataManager.h"
 #include "questions/DatabaseError.h"
+#include "engine/core/World.h"
 
 namespace questions {
 namespace {
@@ -58,23 +59,24 @@ class QuestionSource : public ::testing::Test {
   void Open() {
     std::filesystem::create_directories(scratch / "data");
     DataService::OpenFile(scratch / "data/questions_new_1.sqlite").CreateDB(rows);
-    manager.SetStorage({scratch / "data", scratch / "package", {}});
-    manager.SetRandom(random.Source());
-    manager.ChooseQuestionDataSource();
+    manager->SetStorage({scratch / "data", scratch / "package", {}});
+    manager->SetRandom(random.Source());
+    manager->ChooseQuestionDataSource();
   }
 
   ScratchFolder scratch;
   std::vector<question> rows;
   ScriptedRandom random;
-  DataManager manager;
+  engine::World world{1};
+  ::DataManager* manager = world.CreateObject("DataManager")->AddComponent<::DataManager>();
 };
 
 TEST_F(QuestionSource, ALevelWithOneRowReturnsItDecipheredEveryTime) {
   random.values = {0, 0, 0};
   Open();
-  EXPECT_EQ(manager.dataName, "questions_new_1.sqlite");
+  EXPECT_EQ(manager->dataName, "questions_new_1.sqlite");
   for (int draw = 0; draw < 3; ++draw) {
-    const std::optional<question> drawn = manager.GetQuestionByOrder(3);
+    const std::optional<question> drawn = manager->GetQuestionByOrder(3);
     ASSERT_TRUE(drawn) << draw;
     EXPECT_EQ(drawn->id, 2);
     EXPECT_EQ(drawn->Question, "Chỉ một");
@@ -82,52 +84,52 @@ TEST_F(QuestionSource, ALevelWithOneRowReturnsItDecipheredEveryTime) {
   }
   EXPECT_EQ(random.ranges, (std::vector<std::pair<int, int>>(3, {0, 1})));
   // The stored text is never changed by a draw.
-  EXPECT_EQ(manager.GetAllQuestionsByOrder(3)->at(0).CaseA, AES::encrypt("Sông Hồng"));
+  EXPECT_EQ(manager->GetAllQuestionsByOrder(3)->at(0).CaseA, AES::encrypt("Sông Hồng"));
 }
 
 TEST_F(QuestionSource, DrawsAnIndexOverTheLevelAndDrawsAgainOffTheList) {
   random.values = {7, -1, 2, 1, 1};
   Open();
-  const auto third = manager.GetQuestionByOrder(5);
+  const auto third = manager->GetQuestionByOrder(5);
   ASSERT_TRUE(third);
   EXPECT_EQ(third->Question, "Năm ba");
   EXPECT_EQ(third->CaseA, ZeroPadded("ba"));
   EXPECT_EQ(random.ranges, (std::vector<std::pair<int, int>>(3, {0, 3})));
   // Nothing remembers earlier draws: the same question can come twice running.
-  EXPECT_EQ(manager.GetQuestionByOrder(5)->id, manager.GetQuestionByOrder(5)->id);
+  EXPECT_EQ(manager->GetQuestionByOrder(5)->id, manager->GetQuestionByOrder(5)->id);
 }
 
 TEST_F(QuestionSource, ALevelWithoutRowsGivesNone) {
   Open();
   for (int level : {0, 7, 15, 16, -1}) {
-    EXPECT_FALSE(manager.GetQuestionByOrder(level)) << level;
-    EXPECT_FALSE(manager.GetAllQuestionsByOrder(level)) << level;
+    EXPECT_FALSE(manager->GetQuestionByOrder(level)) << level;
+    EXPECT_FALSE(manager->GetAllQuestionsByOrder(level)) << level;
   }
   EXPECT_TRUE(random.ranges.empty());
-  EXPECT_EQ(manager.GetAllQuestions()->size(), 4u);
+  EXPECT_EQ(manager->GetAllQuestions()->size(), 4u);
 }
 
 TEST_F(QuestionSource, AnEmptyTableGivesNone) {
   rows.clear();
   Open();
-  EXPECT_FALSE(manager.GetAllQuestions());
-  EXPECT_FALSE(manager.GetQuestionByOrder(1));
+  EXPECT_FALSE(manager->GetAllQuestions());
+  EXPECT_FALSE(manager->GetQuestionByOrder(1));
 }
 
 TEST_F(QuestionSource, WithoutASourceEverythingIsNone) {
-  EXPECT_EQ(manager.dataName, "");
-  EXPECT_FALSE(manager.GetAllQuestions());
-  EXPECT_FALSE(manager.GetAllQuestionsByOrder(3));
-  EXPECT_FALSE(manager.GetQuestionByOrder(3));
+  EXPECT_EQ(manager->dataName, "");
+  EXPECT_FALSE(manager->GetAllQuestions());
+  EXPECT_FALSE(manager->GetAllQuestionsByOrder(3));
+  EXPECT_FALSE(manager->GetQuestionByOrder(3));
 }
 
 TEST_F(QuestionSource, ASourceThatCannotBeOpenedRaisesAndStaysUnset) {
   // No working copy and no package reader: the first-start copy fails.
-  manager.SetStorage({scratch / "data", scratch / "package", {}});
-  manager.SetRandom(random.Source());
-  EXPECT_THROW(manager.ChooseQuestionDataSource(), DatabaseError);
-  EXPECT_FALSE(manager.GetAllQuestions());
-  EXPECT_FALSE(manager.GetQuestionByOrder(3));
+  manager->SetStorage({scratch / "data", scratch / "package", {}});
+  manager->SetRandom(random.Source());
+  EXPECT_THROW(manager->ChooseQuestionDataSource(), DatabaseError);
+  EXPECT_FALSE(manager->GetAllQuestions());
+  EXPECT_FALSE(manager->GetQuestionByOrder(3));
 }
 
 TEST_F(QuestionSource, AStoredAnswerThatIsNotCipherTextRaisesOutOfTheDraw) {
@@ -146,7 +148,7 @@ TEST_F(QuestionSource, AStoredAnswerThatIsNotCipherTextRaisesOutOfTheDraw) {
   Open();
   for (const Case& c : cases) {
     try {
-      manager.GetQuestionByOrder(9);
+      manager->GetQuestionByOrder(9);
       ADD_FAILURE() << c.stored << ": raised nothing";
     } catch (const CipherError& error) {
       EXPECT_EQ(error.Failure(), c.failure) << c.stored;
