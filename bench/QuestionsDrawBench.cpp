@@ -17,6 +17,7 @@
 #include "questions/AES.h"
 #include "questions/CipherSettings.h"
 #include "questions/DataManager.h"
+#include "engine/core/World.h"
 #include "questions/DataService.h"
 
 namespace {
@@ -96,24 +97,24 @@ class HandWrittenSelect {
   sqlite3_stmt* statement = nullptr;
 };
 
-std::unique_ptr<questions::DataManager> Manager(const fs::path& folder, engine::Random& random) {
-  auto manager = std::make_unique<questions::DataManager>();
+DataManager* Manager(engine::World& world, const fs::path& folder) {
+  auto* manager = world.CreateObject("DataManager")->AddComponent<DataManager>();
   manager->SetStorage({folder, {}, {}});
-  manager->SetRandom([&random](int lo, int hiExclusive) { return random.Range(lo, hiExclusive); });
+  manager->SetRandom([&world](int lo, int hiExclusive) { return world.GetRandom().Range(lo, hiExclusive); });
   manager->ChooseQuestionDataSource();
   return manager;
 }
 
 void Draw(benchmark::State& state, const fs::path& folder) {
-  engine::Random random(1);
-  const auto manager = Manager(folder, random);
+  engine::World world(1);
+  DataManager* manager = Manager(world, folder);
   int level = 0;
   for (auto _ : state) benchmark::DoNotOptimize(manager->GetQuestionByOrder(level++ % 15 + 1));
 }
 
 void HandWrittenDraw(benchmark::State& state, const fs::path& folder) {
   engine::Random random(1);
-  HandWrittenSelect select(folder / questions::DataManager::DATA_FILE_PATH);
+  HandWrittenSelect select(folder / DataManager::DATA_FILE_PATH);
   int level = 0;
   for (auto _ : state) {
     std::vector<questions::question> rows = select.Level(level++ % 15 + 1);
@@ -124,13 +125,13 @@ void HandWrittenDraw(benchmark::State& state, const fs::path& folder) {
 }
 
 void Select(benchmark::State& state, const fs::path& folder) {
-  questions::DataService service = questions::DataService::OpenFile(folder / questions::DataManager::DATA_FILE_PATH);
+  questions::DataService service = questions::DataService::OpenFile(folder / DataManager::DATA_FILE_PATH);
   int level = 0;
   for (auto _ : state) benchmark::DoNotOptimize(service.GetQuestionByOrder(level++ % 15 + 1));
 }
 
 void HandWrittenSelectLevel(benchmark::State& state, const fs::path& folder) {
-  HandWrittenSelect select(folder / questions::DataManager::DATA_FILE_PATH);
+  HandWrittenSelect select(folder / DataManager::DATA_FILE_PATH);
   int level = 0;
   for (auto _ : state) benchmark::DoNotOptimize(select.Level(level++ % 15 + 1));
 }
@@ -160,8 +161,8 @@ int main(int argc, char** argv) {
   fs::create_directories(databases.shippedFolder);
   fs::create_directories(databases.largeFolder);
   fs::copy_file(fs::path(TRITHUC_ASSETS_DIR) / "package/assets/questions_new_1.sqlite",
-                databases.shippedFolder / questions::DataManager::DATA_FILE_PATH);
-  MakeLargeDatabase(databases.largeFolder / questions::DataManager::DATA_FILE_PATH);
+                databases.shippedFolder / DataManager::DATA_FILE_PATH);
+  MakeLargeDatabase(databases.largeFolder / DataManager::DATA_FILE_PATH);
 
   bench_support::MedianRatioReporter reporter({
       {"BM_Draw_Shipped", "BM_Draw_Shipped_HandWritten", "at most 1.2"},
