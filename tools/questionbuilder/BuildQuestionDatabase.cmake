@@ -2,7 +2,9 @@
 # only once the builder succeeded, so a failed build never leaves a half-written
 # database in the package. The builder's log lines go to LOG.
 # Arguments: BUILDER, SEED, SETTINGS, OUTPUT, LOG, INPUTS (a list).
-set(partial "${OUTPUT}.part")
+# The name is unique to this run: several build folders may share one source tree.
+string(RANDOM LENGTH 12 token)
+set(partial "${OUTPUT}.part-${token}")
 file(REMOVE "${partial}")
 get_filename_component(folder "${OUTPUT}" DIRECTORY)
 file(MAKE_DIRECTORY "${folder}")
