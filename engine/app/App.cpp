@@ -9,8 +9,10 @@
 #include <sstream>
 #include <variant>
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/app/Display.h"
 #include "engine/app/SceneDump.h"
+#include "engine/audio/AudioServices.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/core/World.h"
@@ -19,6 +21,8 @@
 #include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
 #include "engine/io/WebClient.h"
+#include "engine/ui/DemoScene.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -115,6 +119,8 @@ void App::AddServices() {
   w.AddService(std::make_unique<Folders>(std::move(folders)));
   w.AddFrameHook(FramePhase::Input, [&web] { web.Pump(); });
   w.AddFrameHook(FramePhase::Flush, [&prefs] { prefs.Flush(); });
+  // Value animation: sequences advance in the animation phase of every frame.
+  AnimationSystem::Install(w);
 }
 
 GameObject* App::Target(const ScriptCommand& command) const {
@@ -181,6 +187,12 @@ void App::AddDriverCommands() {
                               world->GetKeyboard().QueueKeyUp(KeyName(c.args[0]));
                               return Pause{};
                             }});
+  driver.AddCommand("type", {1, 64, nullptr, [this](const ScriptCommand& c) {
+                              std::string text;
+                              for (const std::string& word : c.args) text += (text.empty() ? "" : " ") + word;
+                              if (auto* ui = world->GetService<UiSystem>()) ui->QueueTextInput(std::move(text));
+                              return Pause{};
+                            }});
   driver.AddCommand("focus", {1, 1, OnOff, [this](const ScriptCommand& c) {
                                 world->SendApplicationFocus(c.args[0] == "on");
                                 return Pause{};
@@ -229,7 +241,19 @@ int App::Run(const Setup& setup) {
     display = std::make_unique<Display>(windowed ? Display::Mode::Window : Display::Mode::OffScreen,
                                         world->GetScreen(), world->GetTime().vSyncCount > 0);
     world->AddFrameHook(FramePhase::Draw, [this] { display->DrawFrame(); });
-    if (setup) setup(*this);
+
+    // Sound: the device in the window; headless and --mute keep game time silently.
+    AudioServices::Install(*world, world->GetService<Folders>()->Resources(),
+                           windowed && !options.mute ? AudioOutput::Device : AudioOutput::Silent);
+
+    // UI: canvases over the world sprites, pointer input, typed text; --demo shows its showcase.
+    UiSystem& ui = UiSystem::Install(*world, world->GetService<Folders>()->Resources());
+    display->AddLayer([&ui](SDL_Renderer& renderer) { ui.Draw(renderer); });
+    if (options.demo) {
+      DemoScene::Build(*world);
+    } else if (setup) {
+      setup(*this);
+    }
     return windowed ? RunWindowed() : RunHeadless();
   } catch (const ScriptError& error) {
     std::cerr << "trithuc: " << error.what() << '\n';
@@ -304,6 +328,9 @@ bool App::PollWindowEvents() {
         break;
       case SDL_KEYDOWN:
         if (!event.key.repeat) world->GetKeyboard().QueueKeyDown(KeyName(SDL_GetKeyName(event.key.keysym.sym)));
+        break;
+      case SDL_TEXTINPUT:
+        if (auto* ui = world->GetService<UiSystem>()) ui->QueueTextInput(event.text.text);
         break;
       case SDL_KEYUP:
         world->GetKeyboard().QueueKeyUp(KeyName(SDL_GetKeyName(event.key.keysym.sym)));

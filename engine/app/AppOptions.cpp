@@ -38,6 +38,8 @@ std::variant<AppOptions, std::string> AppOptions::Parse(int argc, const char* co
       options.help = true;
     } else if (arg == "--version") {
       options.version = true;
+    } else if (arg == "--demo") {
+      options.demo = true;
     } else if (arg == "--data-dir") {
       problem = text(options.dataDir);
     } else if (arg == "--cache-dir") {
@@ -85,6 +87,7 @@ Options:
   --trace FILE|-      write the JSON-lines trace to FILE or standard output
   --seconds S         headless: quit after S seconds of game time
   --mute              no sound output
+  --demo              show the UI layer's demo scene instead of the game
   --help              show this text
   --version           show the version
 )";

@@ -13,6 +13,7 @@ struct AppOptions {
   bool mute = false;
   bool help = false;
   bool version = false;
+  bool demo = false;  // the UI layer's demo scene instead of the game
   std::optional<std::string> dataDir;
   std::optional<std::string> cacheDir;
   std::optional<std::string> packageDir;

@@ -1,0 +1,23 @@
+#include "engine/anim/Tween.h"
+
+namespace engine {
+
+Tween::Tween(Object* target, std::unique_ptr<TweenTrack> track, double duration)
+    : track(std::move(track)), target(target), hasTarget(target != nullptr), duration(duration > 0.0 ? duration : 0.0) {}
+
+Tween& Tween::SetEase(Ease value) & {
+  ease = value;
+  return *this;
+}
+
+Tween& Tween::OnComplete(std::function<void()> action) & {
+  onComplete = std::move(action);
+  return *this;
+}
+
+Tween& Tween::OnKill(std::function<void()> action) & {
+  onKill = std::move(action);
+  return *this;
+}
+
+}  // namespace engine

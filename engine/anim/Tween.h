@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+#include "engine/anim/Easing.h"
+#include "engine/anim/TweenTrack.h"
+#include "engine/anim/ValueTrack.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+// One timed change of a target's values, to be put into a Sequence (or played
+// alone with AnimationSystem::Play). The tween watches its target object: once
+// that object is destroyed the tween is dropped without touching it. A tween
+// without a target (none given) always runs. Move-only.
+class Tween {
+ public:
+  // A tween over `track`, bound to `target` (may be none), lasting `duration`
+  // seconds (a negative one counts as 0).
+  Tween(Object* target, std::unique_ptr<TweenTrack> track, double duration);
+
+  // A float from its value when the tween begins to `to`: get() -> float, set(float).
+  template <class Get, class Set>
+  static Tween Float(Object* target, Get get, Set set, float to, double duration) {
+    using Track = ValueTrack<1, std::decay_t<Get>, std::decay_t<Set>>;
+    return Tween(target, std::make_unique<Track>(std::move(get), std::move(set), std::array<float, 1>{to}), duration);
+  }
+
+  // N floats at once (a colour, a size, a position): get() -> std::array<float, N>,
+  // set(const std::array<float, N>&).
+  template <std::size_t N, class Get, class Set>
+  static Tween Floats(Object* target, Get get, Set set, std::array<float, N> to, double duration) {
+    using Track = ValueTrack<N, std::decay_t<Get>, std::decay_t<Set>>;
+    return Tween(target, std::make_unique<Track>(std::move(get), std::move(set), to), duration);
+  }
+
+  // The curve; without one, the animation system's default as it stood when
+  // the tween's sequence was created. (Each setter also chains on a temporary.)
+  Tween& SetEase(Ease value) &;
+  Tween&& SetEase(Ease value) && { return std::move(SetEase(value)); }
+  // Runs each time the tween reaches its end (once per loop of its sequence).
+  Tween& OnComplete(std::function<void()> action) &;
+  Tween&& OnComplete(std::function<void()> action) && { return std::move(OnComplete(std::move(action))); }
+  // Runs once: when the tween first reaches its end, or when its sequence is
+  // killed after the tween began. Not run when the target is gone.
+  Tween& OnKill(std::function<void()> action) &;
+  Tween&& OnKill(std::function<void()> action) && { return std::move(OnKill(std::move(action))); }
+
+  // Seconds from its start to its end.
+  double Duration() const { return duration; }
+  // The curve it names, or none for the default.
+  const std::optional<Ease>& GetEase() const { return ease; }
+  // The target given at construction, or none once it has been destroyed.
+  Object* Target() const { return target.Get(); }
+  // False once a target given at construction has been destroyed.
+  bool TargetLives() const { return !hasTarget || target.Get() != nullptr; }
+
+ private:
+  friend class SequenceState;
+
+  std::unique_ptr<TweenTrack> track;
+  Ref<Object> target;
+  bool hasTarget = false;
+  double duration = 0.0;
+  std::optional<Ease> ease;
+  std::function<void()> onComplete;
+  std::function<void()> onKill;
+};
+
+}  // namespace engine
