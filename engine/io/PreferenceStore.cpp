@@ -18,6 +18,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
+#include "engine/io/TextFile.h"
 
 namespace engine {
 namespace {
@@ -150,13 +151,6 @@ std::optional<std::string> WriteAtomically(const std::filesystem::path& file,
   return std::nullopt;
 }
 
-std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return content;
-}
 
 // Renames a damaged store to the first free "<file>.damaged-<n>"; the path, or none.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file) {
@@ -312,7 +306,7 @@ void PreferenceStore::Load() {
   if (!std::filesystem::exists(file, error) && !error) return;
 
   std::string reason = "unreadable";
-  std::optional<std::string> content = ReadWhole(file);
+  std::optional<std::string> content = TextFile::Read(file);
   std::optional<StoredEntries> loaded = content ? ParseStore(*content, reason) : std::nullopt;
   if (loaded) {
     entries = std::move(*loaded);

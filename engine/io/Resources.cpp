@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/io/TextFile.h"
 
 namespace engine {
 namespace {
@@ -40,13 +41,6 @@ std::vector<std::filesystem::path> CandidatesByName(const std::filesystem::path&
   return candidates;
 }
 
-std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return content;
-}
 
 }  // namespace
 
@@ -77,7 +71,7 @@ std::optional<std::filesystem::path> Resources::Find(
 std::optional<std::string> Resources::ReadText(std::string_view resourcePath) const {
   std::optional<std::filesystem::path> file = Find(resourcePath);
   if (!file) return std::nullopt;
-  return ReadWhole(*file);
+  return TextFile::Read(*file);
 }
 
 std::optional<std::vector<std::uint8_t>> Resources::ReadBytes(std::string_view resourcePath) const {

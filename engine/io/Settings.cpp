@@ -1,10 +1,9 @@
 #include "engine/io/Settings.h"
 
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/io/TextFile.h"
 
 namespace engine {
 namespace {
@@ -19,14 +18,12 @@ const nlohmann::json& EmptyObject() {
 Settings::Settings(nlohmann::json value) : root(value.is_object() ? std::move(value) : nlohmann::json::object()) {}
 
 Settings Settings::Load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  const std::optional<std::string> text = TextFile::Read(file);
+  if (!text) {
     Log::Warning("settings file " + file.string() + " cannot be read; using none");
     return {};
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
+  nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
   if (!root.is_object()) {
     Log::Warning("settings file " + file.string() + " is not a JSON object; using none");
     return {};

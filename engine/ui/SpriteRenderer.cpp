@@ -12,12 +12,8 @@
 namespace engine {
 
 bool SpriteRenderer::SetSprite(std::string_view resourcePath) {
-  UiSystem* ui = GetWorld().GetService<UiSystem>();
-  std::shared_ptr<Sprite> loaded = ui ? ui->LoadSprite(resourcePath) : nullptr;
-  if (!loaded) {
-    if (!ui) Log::Warning("no UI system to load the picture " + std::string(resourcePath));
-    return false;
-  }
+  std::shared_ptr<Sprite> loaded = UiSystem::LoadSprite(GetWorld(), resourcePath);
+  if (!loaded) return false;
   sprite = std::move(loaded);
   return true;
 }

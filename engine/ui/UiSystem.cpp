@@ -71,6 +71,15 @@ const UiDrawStats& UiSystem::LastDrawStats() const {
   return renderer ? renderer->Stats() : none;
 }
 
+std::shared_ptr<Sprite> UiSystem::LoadSprite(World& world, std::string_view resourcePath) {
+  UiSystem* ui = world.GetService<UiSystem>();
+  if (!ui) {
+    Log::Warning("no UI system to load the picture " + std::string(resourcePath));
+    return nullptr;
+  }
+  return ui->LoadSprite(resourcePath);
+}
+
 std::shared_ptr<Sprite> UiSystem::LoadSprite(std::string_view resourcePath) {
   if (auto it = sprites.find(resourcePath); it != sprites.end()) return it->second;
   const std::optional<std::filesystem::path> file = Resources(resourcesRoot).Find(resourcePath, {".png"});

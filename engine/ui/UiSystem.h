@@ -60,6 +60,8 @@ class UiSystem {
   // The PNG picture at `resourcePath` (without ".png"), decoded once and kept;
   // none, with a logged warning, when there is no such picture.
   std::shared_ptr<Sprite> LoadSprite(std::string_view resourcePath);
+  // LoadSprite through the world's UI system; none, with a warning, when there is none.
+  static std::shared_ptr<Sprite> LoadSprite(World& world, std::string_view resourcePath);
   // Where pictures and fonts are looked up.
   const std::filesystem::path& ResourcesRoot() const { return resourcesRoot; }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/io/TextFile.h"
 #include "engine/core/World.h"
 #include "engine/io/Folders.h"
 #include "engine/io/JsonReader.h"
@@ -20,13 +21,6 @@ namespace {
 
 constexpr std::string_view kPlatformSuffix = "-android";
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return text;
-}
 
 // The record parsed from `text`; none when the text is not a JSON object.
 template <class Model>
@@ -77,7 +71,7 @@ void SDataManager::LoadConfig() {
 }
 
 void SDataManager::LoadRemoteConfig() {
-  std::optional<std::string> text = ReadWholeFile(GetRemoteConfigPath());
+  std::optional<std::string> text = engine::TextFile::Read(GetRemoteConfigPath());
   if (!text || text->empty()) return;
   if (std::unique_ptr<SDataModel> loaded = ParseModel<SDataModel>(*text)) data = std::move(loaded);
 }
@@ -89,7 +83,7 @@ void SDataManager::LoadLocalConfig() {
   if (!resources) return;
   std::optional<std::filesystem::path> file = resources->Find(kLocalConfigResource, {".txt", ".json"});
   if (!file) return;
-  std::optional<std::string> text = ReadWholeFile(*file);
+  std::optional<std::string> text = engine::TextFile::Read(*file);
   if (!text) return;
   std::unique_ptr<SDataModel> loaded = ParseModel<SDataModel>(*text);
   if (!loaded) {
@@ -103,7 +97,7 @@ void SDataManager::LoadGobalSuggestApp() {
   if (!data) return;
   const std::filesystem::path file = GetGobalSuggestPath();
   if (!FileExists(file)) return;
-  std::optional<std::string> text = ReadWholeFile(file);
+  std::optional<std::string> text = engine::TextFile::Read(file);
   if (!text || text->empty()) return;
   std::unique_ptr<SuggestGlobalModel> global = ParseModel<SuggestGlobalModel>(*text);
   if (!global) return;

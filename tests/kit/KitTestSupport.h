@@ -18,6 +18,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/TraceCapture.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/core/World.h"
@@ -144,31 +146,6 @@ class LogLines {
   std::uint64_t id = 0;
 };
 
-// Opens the trace into memory while it lives.
-class TraceCapture {
- public:
-  TraceCapture() { engine::Trace::Open(out); }
-  ~TraceCapture() { engine::Trace::Close(); }
-  TraceCapture(const TraceCapture&) = delete;
-  TraceCapture& operator=(const TraceCapture&) = delete;
-
-  // The events named `ev`, without their "t", "f" and "ev" stamps.
-  std::vector<nlohmann::json> Events(std::string_view ev) const {
-    std::vector<nlohmann::json> events;
-    std::istringstream in(out.str());
-    for (std::string line; std::getline(in, line);) {
-      nlohmann::json event = nlohmann::json::parse(line);
-      if (event.value("ev", "") != ev) continue;
-      event.erase("t");
-      event.erase("f");
-      event.erase("ev");
-      events.push_back(std::move(event));
-    }
-    return events;
-  }
-
- private:
-  std::ostringstream out;
-};
+using testing_support::TraceCapture;
 
 }  // namespace kittest

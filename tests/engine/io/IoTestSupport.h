@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+
+#include "support/TraceCapture.h"
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -91,31 +93,6 @@ class LogCapture {
   bool wasEnabled = true;
 };
 
-// Opens the trace into memory while it lives.
-class TraceCapture {
- public:
-  TraceCapture() { Trace::Open(out); }
-  ~TraceCapture() { Trace::Close(); }
-  TraceCapture(const TraceCapture&) = delete;
-  TraceCapture& operator=(const TraceCapture&) = delete;
-
-  // The events named `ev`, each without the "t", "f" and "ev" stamps.
-  std::vector<nlohmann::json> Events(std::string_view ev) const {
-    std::vector<nlohmann::json> events;
-    std::istringstream in(out.str());
-    for (std::string line; std::getline(in, line);) {
-      nlohmann::json event = nlohmann::json::parse(line);
-      if (event.value("ev", "") != ev) continue;
-      event.erase("t");
-      event.erase("f");
-      event.erase("ev");
-      events.push_back(std::move(event));
-    }
-    return events;
-  }
-
- private:
-  std::ostringstream out;
-};
+using testing_support::TraceCapture;
 
 }  // namespace engine::test

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/TraceCapture.h"
+
 #include "engine/core/Trace.h"
 #include "engine/core/World.h"
 #include "engine/ui/OffscreenTarget.h"
@@ -16,25 +18,6 @@
 
 namespace testing_support {
 
-// The trace lines written while it lives.
-class TraceCapture {
- public:
-  TraceCapture() { engine::Trace::Open(out); }
-  ~TraceCapture() { engine::Trace::Close(); }
-  // The events named `ev`, in order.
-  std::vector<nlohmann::json> Events(const std::string& ev) const {
-    std::vector<nlohmann::json> found;
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) {
-      auto event = nlohmann::json::parse(line);
-      if (event["ev"] == ev) found.push_back(event);
-    }
-    return found;
-  }
-
- private:
-  std::ostringstream out;
-};
 
 // A world with the UI system and one canvas on a 540 × 960 screen (half the
 // reference size), and an off-screen target to draw on. The target is made
