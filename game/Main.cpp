@@ -1,3 +1,26 @@
 #include "engine/app/App.h"
+#include "engine/core/Guard.h"
+#include "game/AudioManager.h"
+#include "kit/core/SManager.h"
+#include "questions/DataManager.h"
 
-int main(int argc, char** argv) { return engine::App::Main(argc, argv, {}); }
+namespace {
+
+// Until the game's own start-up exists: the kit first, then the data (first-start
+// switches, the question database), then the sound, so that the app plays the music
+// rotation. A manager that fails to start is logged and the others still start.
+void StartManagers(engine::App&) {
+  engine::Guarded("kit manager start-up", nullptr, [] {
+    if (Pelikit::SManager* kit = Pelikit::SManager::Instance()) kit->Init(false);
+  });
+  engine::Guarded("data manager start-up", nullptr, [] {
+    if (DataManager* data = DataManager::Instance()) data->Init(false);
+  });
+  engine::Guarded("audio manager start-up", nullptr, [] {
+    if (AudioManager* audio = AudioManager::Instance()) audio->Init(false);
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return engine::App::Main(argc, argv, StartManagers); }
