@@ -1,15 +1,18 @@
 #include "engine/app/App.h"
 #include "engine/core/Guard.h"
+#include "engine/ui/UiFactory.h"
 #include "game/AudioManager.h"
 #include "kit/core/SManager.h"
 #include "questions/DataManager.h"
 
 namespace {
 
-// Until the game's own start-up exists: the kit first, then the data (first-start
-// switches, the question database), then the sound, so that the app plays the music
-// rotation. A manager that fails to start is logged and the others still start.
-void StartManagers(engine::App&) {
+// Until the game's own start-up exists: a root canvas for the kit's popup container,
+// the kit first, then the data (first-start switches, the question database), then
+// the sound, so that the app plays the music rotation. A manager that fails to start
+// is logged and the others still start.
+void StartManagers(engine::App& app) {
+  engine::UiFactory::CreateCanvas(app.GetWorld());
   engine::Guarded("kit manager start-up", nullptr, [] {
     if (Pelikit::SManager* kit = Pelikit::SManager::Instance()) kit->Init(false);
   });

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "support/RunProgram.h"
+#include "KitTestSupport.h"
+
+namespace kittest {
+namespace {
+
+// Headless starts of the game on one data folder, read through their traces.
+class KitProgram : public ::testing::Test {
+ protected:
+  // One start of one second; the `pref` events of its trace.
+  std::vector<nlohmann::json> Start() {
+    const std::string command = std::string(TRITHUC_BINARY_DIR) + "/game/trithuc --headless --seed 1 --seconds 1" +
+                                " --data-dir " + (folder / "data").string() + " --cache-dir " +
+                                (folder / "cache").string() + " --trace -";
+    const testing_support::ProgramResult run = testing_support::RunProgram(command);
+    EXPECT_EQ(run.status, 0) << run.output;
+    std::vector<nlohmann::json> prefs;
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.empty() || line[0] != '{') continue;
+      nlohmann::json event = nlohmann::json::parse(line);
+      if (event.value("ev", "") == "pref") prefs.push_back(std::move(event));
+    }
+    return prefs;
+  }
+
+  static std::vector<int> Counts(const std::vector<nlohmann::json>& prefs) {
+    std::vector<int> counts;
+    for (const auto& event : prefs) {
+      if (event.value("key", "") == "PLAY_PREF_OPEN_APP_COUNT") counts.push_back(event["value"].get<int>());
+    }
+    return counts;
+  }
+  static int Wipes(const std::vector<nlohmann::json>& prefs) {
+    int wipes = 0;
+    for (const auto& event : prefs) wipes += event.value("action", "") == "delete_all" ? 1 : 0;
+    return wipes;
+  }
+
+  TempDir folder;
+};
+
+TEST_F(KitProgram, EachStartCountsItself) {
+  EXPECT_EQ(Counts(Start()), std::vector<int>{1});
+  EXPECT_EQ(Counts(Start()), std::vector<int>{2});
+}
+
+TEST_F(KitProgram, ARemoteConfigurationThatClearsDataWipesTheStoreOnce) {
+  EXPECT_EQ(Counts(Start()), std::vector<int>{1});
+  WriteFile(folder / "data/data/config/config_app_remote-android.json",
+            R"({"App": {"IsVertical": 1, "ApplyLang": 0, "IsClearData": 1}})");
+
+  const std::vector<nlohmann::json> wiping = Start();
+  ASSERT_EQ(Wipes(wiping), 1);
+  ASSERT_GE(wiping.size(), 3u);
+  EXPECT_EQ(wiping[0].value("action", ""), "delete_all") << "the wipe comes first";
+  EXPECT_EQ(wiping[1].value("key", ""), "PLAY_PREF_CLEAR_DATA");
+  EXPECT_EQ(wiping[1].value("value", 0), 1);
+  EXPECT_EQ(Counts(wiping), std::vector<int>{1}) << "the erased count starts again";
+
+  const std::vector<nlohmann::json> after = Start();
+  EXPECT_EQ(Wipes(after), 0);
+  EXPECT_EQ(Counts(after), std::vector<int>{2});
+}
+
+}  // namespace
+}  // namespace kittest
