@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/TempDir.h"
 #include "support/TraceCapture.h"
 
 #include "engine/core/Log.h"
@@ -63,27 +64,7 @@ class KitReset {
   bool logWasEnabled;
 };
 
-// A fresh folder under the system temporary folder, removed with everything in it.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "trithuc-kit-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path = pattern;
-  }
-  ~TempDir() {
-    std::error_code error;
-    std::filesystem::remove_all(path, error);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const std::filesystem::path& Path() const { return path; }
-  std::filesystem::path operator/(const std::filesystem::path& relative) const { return path / relative; }
-
- private:
-  std::filesystem::path path;
-};
+using testing_support::TempDir;
 
 inline void WriteFile(const std::filesystem::path& file, std::string_view content) {
   std::filesystem::create_directories(file.parent_path());

@@ -20,30 +20,11 @@
 #include "questions/AES.h"
 #include "questions/CipherSettings.h"
 #include "questions/PackageFile.h"
+#include "support/TempDir.h"
 
 namespace questions::testing {
 
-// A fresh folder under the system's temporary folder, removed with its content.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    static std::mt19937_64 names{std::random_device{}()};
-    path = std::filesystem::temp_directory_path() / ("trithuc-questions-" + std::to_string(names()));
-    std::filesystem::create_directories(path);
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  const std::filesystem::path& Path() const { return path; }
-  std::filesystem::path operator/(const std::string& name) const { return path / name; }
-
- private:
-  std::filesystem::path path;
-};
+using ScratchFolder = testing_support::TempDir;
 
 inline std::string ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
