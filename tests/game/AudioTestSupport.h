@@ -22,6 +22,7 @@
 #include "game/AudioManager.h"
 #include "kit/KitTestSupport.h"
 #include "kit/core/SManager.h"
+#include "support/TraceCapture.h"
 
 namespace gametest {
 
@@ -64,18 +65,11 @@ class AudioReset {
 // The "sound" trace events written while it lives, each with its frame number "f".
 class SoundEvents {
  public:
-  SoundEvents() { engine::Trace::Open(out); }
-  ~SoundEvents() { engine::Trace::Close(); }
-  SoundEvents(const SoundEvents&) = delete;
-  SoundEvents& operator=(const SoundEvents&) = delete;
-
   // The events of `channel` ("sound" or "music") with `action` (any when empty), in order.
   std::vector<nlohmann::json> Of(const std::string& channel, const std::string& action = {}) const {
     std::vector<nlohmann::json> events;
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) {
-      nlohmann::json event = nlohmann::json::parse(line);
-      if (event.value("ev", "") != "sound" || event.value("channel", "") != channel) continue;
+    for (nlohmann::json& event : trace.Lines("sound")) {
+      if (event.value("channel", "") != channel) continue;
       if (!action.empty() && event.value("action", "") != action) continue;
       events.push_back(std::move(event));
     }
@@ -97,7 +91,7 @@ class SoundEvents {
   }
 
  private:
-  std::ostringstream out;
+  testing_support::TraceCapture trace;
 };
 
 // What a test world holds beside the defaults.

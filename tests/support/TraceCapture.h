@@ -19,17 +19,24 @@ class TraceCapture {
   TraceCapture(const TraceCapture&) = delete;
   TraceCapture& operator=(const TraceCapture&) = delete;
 
-  // The events named `ev`, in order, without their "t", "f" and "ev" stamps.
-  std::vector<nlohmann::json> Events(std::string_view ev) const {
+  // The events named `ev`, in order, whole: with their "t", "f" and "ev" stamps.
+  std::vector<nlohmann::json> Lines(std::string_view ev) const {
     std::vector<nlohmann::json> events;
     std::istringstream in(out.str());
     for (std::string line; std::getline(in, line);) {
       nlohmann::json event = nlohmann::json::parse(line);
-      if (event.value("ev", "") != ev) continue;
+      if (event.value("ev", "") == ev) events.push_back(std::move(event));
+    }
+    return events;
+  }
+
+  // The events named `ev`, in order, without their "t", "f" and "ev" stamps.
+  std::vector<nlohmann::json> Events(std::string_view ev) const {
+    std::vector<nlohmann::json> events = Lines(ev);
+    for (nlohmann::json& event : events) {
       event.erase("t");
       event.erase("f");
       event.erase("ev");
-      events.push_back(std::move(event));
     }
     return events;
   }

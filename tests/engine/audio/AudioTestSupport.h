@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Trace.h"
+#include "support/TraceCapture.h"
 
 namespace engine::audio_test {
 
@@ -106,24 +107,11 @@ class TempResources {
 // Opens the trace on a string for its life and reads back the "sound" events.
 class SoundTrace {
  public:
-  SoundTrace() { Trace::Open(out); }
-  ~SoundTrace() { Trace::Close(); }
-  SoundTrace(const SoundTrace&) = delete;
-  SoundTrace& operator=(const SoundTrace&) = delete;
-
-  // Every "sound" line written so far, in order.
-  std::vector<nlohmann::json> Events() const {
-    std::vector<nlohmann::json> events;
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) {
-      nlohmann::json event = nlohmann::json::parse(line);
-      if (event.value("ev", "") == "sound") events.push_back(std::move(event));
-    }
-    return events;
-  }
+  // Every "sound" line written so far, in order, with its stamps.
+  std::vector<nlohmann::json> Events() const { return trace.Lines("sound"); }
 
  private:
-  std::ostringstream out;
+  testing_support::TraceCapture trace;
 };
 
 }  // namespace engine::audio_test
