@@ -2,7 +2,10 @@
 #include "engine/core/Guard.h"
 #include "engine/ui/UiFactory.h"
 #include "game/AudioManager.h"
+#include "kit/ads/SAdsDriverCommands.h"
 #include "kit/core/SManager.h"
+#include "platform/ads/AdsDriverCommands.h"
+#include "platform/ads/HouseAds.h"
 #include "questions/DataManager.h"
 
 namespace {
@@ -13,6 +16,8 @@ namespace {
 // is logged and the others still start.
 void StartManagers(engine::App& app) {
   engine::UiFactory::CreateCanvas(app.GetWorld());
+  // The advertising libraries the kit's ad networks talk to.
+  platform::HouseAds::Install(app.GetWorld());
   engine::Guarded("kit manager start-up", nullptr, [] {
     if (Pelikit::SManager* kit = Pelikit::SManager::Instance()) kit->Init(false);
   });
@@ -24,6 +29,12 @@ void StartManagers(engine::App& app) {
   });
 }
 
+// The driver commands of the advertising libraries and of the kit's ads manager.
+void AddCommands(engine::App& app) {
+  platform::AdsDriverCommands::Add(app.Driver(), app.GetWorld());
+  Pelikit::SAdsDriverCommands::Add(app.Driver());
+}
+
 }  // namespace
 
-int main(int argc, char** argv) { return engine::App::Main(argc, argv, StartManagers); }
+int main(int argc, char** argv) { return engine::App::Main(argc, argv, StartManagers, AddCommands); }

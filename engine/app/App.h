@@ -22,16 +22,18 @@ class App {
   // The game's one entry point: builds the scene and starts the bootstrap.
   using Setup = std::function<void(App&)>;
 
-  // Parses the command line and runs; returns the process exit status.
-  static int Main(int argc, char** argv, const Setup& setup);
+  // Parses the command line and runs; returns the process exit status. `addCommands`,
+  // when given, registers the game's own driver commands before the script is checked.
+  static int Main(int argc, char** argv, const Setup& setup, const Setup& addCommands = {});
 
   explicit App(AppOptions options);
   App(const App&) = delete;
   App& operator=(const App&) = delete;
   ~App();
 
-  // Runs the setup, then frames until quit; the exit status (0, or a script error's).
-  int Run(const Setup& setup);
+  // Registers the game's driver commands, checks the script, runs the setup, then frames
+  // until quit; the exit status (0, or a script error's).
+  int Run(const Setup& setup, const Setup& addCommands = {});
   void RequestQuit() { quitRequested = true; }
 
   const AppOptions& Options() const { return options; }

@@ -120,8 +120,8 @@ class SManager : public SSingleton<SManager> {
   // Start-up: the bus, the configuration (loaded, one-time switches, start count), the
   // engine log switched off, the popup container, then force-update mode as configured.
   void OnInited() override;
-  // The first frame: offers a suggested app once the app has been opened often enough,
-  // as often as the configuration says; never in force-update mode.
+  // The first frame: starts the ads manager, then offers a suggested app once the app has
+  // been opened often enough, as often as the configuration says; never in force-update mode.
   void Start() override;
   // Drains the main-thread queue.
   void Update() override;
