@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -106,9 +107,10 @@ void ApplyDefaults(Options& options) {
 }
 
 int Run(const Options& options) {
-  questions::AES::Configure(questions::CipherSettings::LoadFile(options.settings));
+  questions::AES cipher(questions::CipherSettings::LoadFile(options.settings));
   engine::Random random(options.seed.value_or(engine::Random::RandomSeed()));
-  questionbuilder::GenerateData builder([&random](int lo, int hiExclusive) { return random.Range(lo, hiExclusive); });
+  questionbuilder::GenerateData builder([&random](int lo, int hiExclusive) { return random.Range(lo, hiExclusive); },
+                                        std::move(cipher));
   const auto strictness = options.strict ? questionbuilder::GenerateData::Strictness::Strict
                                          : questionbuilder::GenerateData::Strictness::Lenient;
   const auto report = builder.BuildData(options.inputs, *options.output, std::cout, strictness);
