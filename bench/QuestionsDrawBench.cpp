@@ -166,8 +166,7 @@ int main(int argc, char** argv) {
   databases.largeFolder = databases.folder / "large";
   fs::create_directories(databases.shippedFolder);
   fs::create_directories(databases.largeFolder);
-  fs::copy_file(fs::path(TRITHUC_ASSETS_DIR) / "package/assets/questions_new_1.sqlite",
-                databases.shippedFolder / DataManager::DATA_FILE_PATH);
+  fs::copy_file(TRITHUC_SHIPPED_DATABASE, databases.shippedFolder / DataManager::DATA_FILE_PATH);
   MakeLargeDatabase(databases.largeFolder / DataManager::DATA_FILE_PATH);
 
   bench_support::MedianRatioReporter reporter({

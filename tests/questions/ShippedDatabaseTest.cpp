@@ -30,7 +30,7 @@ std::vector<nlohmann::json> Content() {
 
 // A copy, so that reading never touches the shipped file.
 std::vector<question> ShippedRows(const testing::ScratchFolder& scratch) {
-  std::filesystem::copy_file(assets / "package/assets/questions_new_1.sqlite", scratch / "copy.sqlite");
+  std::filesystem::copy_file(TRITHUC_SHIPPED_DATABASE, scratch / "copy.sqlite");
   return DataService::OpenFile(scratch / "copy.sqlite").GetAllQuestions();
 }
 

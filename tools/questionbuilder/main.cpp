@@ -95,7 +95,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
 }
 
 void ApplyDefaults(Options& options) {
-  const engine::Folders folders = engine::Folders::Defaults(TRITHUC_ASSETS_DIR);
+  // The game's own data folder, where the game finds a database it may load.
+  const engine::Folders folders = engine::Folders::Defaults("trithuc", TRITHUC_ASSETS_DIR);
   if (options.inputs.empty()) {
     const std::filesystem::path content = std::filesystem::path(TRITHUC_ASSETS_DIR) / "content";
     options.inputs = {content / "question_category_1.json", content / "question_category_2.json"};
