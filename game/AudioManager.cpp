@@ -12,7 +12,7 @@
 #include "engine/io/PreferenceStore.h"
 #include "kit/core/SListenerManager.h"
 #include "kit/core/SLogger.h"
-#include "kit/core/SManager.h"
+#include "kit/manager/SManager.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "kit/ads/SAdsManager.h"
 #include "kit/core/SListenerManager.h"
 #include "kit/core/SLogger.h"
-#include "kit/core/SManager.h"
+#include "kit/manager/SManager.h"
 #include "kit/core/SUtil.h"
 #include "platform/ads/UnitAds.h"
 #include "platform/ads/UnitBannerView.h"

@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "kit/ads/SAdsManager.h"
 #include "kit/core/SListenerManager.h"
-#include "kit/core/SManager.h"
+#include "kit/manager/SManager.h"
 #include "kit/core/SUtil.h"
 #include "platform/ads/PlacementAds.h"
 

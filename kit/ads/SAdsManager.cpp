@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "kit/ads/AdsAdMob.h"
 #include "kit/ads/AdsUnity.h"
-#include "kit/core/SManager.h"
+#include "kit/manager/SManager.h"
 #include "kit/core/SUtil.h"
 #include "platform/ads/HouseAds.h"
 

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "kit/core/SManager.h"
+#include "kit/manager/SManager.h"
 #include "KitTestSupport.h"
 
 namespace kittest {

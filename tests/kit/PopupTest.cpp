@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
-#include "kit/core/SManager.h"
+#include "kit/manager/SManager.h"
 #include "kit/core/models/ForceUpdateModel.h"
 #include "kit/popups/SContainer.h"
 #include "kit/popups/SDKBasePopup.h"

@@ -9,7 +9,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiFactory.h"
-#include "kit/core/SManager.h"
+#include "kit/manager/SManager.h"
 #include "kit/popups/SDKBasePopup.h"
 #include "kit/popups/ToastMessage.h"
 #include "KitSceneSupport.h"

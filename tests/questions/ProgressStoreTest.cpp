@@ -10,7 +10,7 @@
 
 #include "QuestionsTestSupport.h"
 #include "engine/io/WebClient.h"
-#include "kit/KitTestSupport.h"
+#include "kit/KitCoreSupport.h"
 #include "kit/core/SDataManager.h"
 #include "questions/AES.h"
 #include "questions/DataManager.h"
@@ -20,7 +20,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using kittest::KitWorld;
+using kittest::KitCoreWorld;
 using kittest::TempDir;
 using kittest::WriteFile;
 
@@ -29,14 +29,13 @@ using kittest::WriteFile;
 class Start {
  public:
   Start(const TempDir& root, const std::string& config = "{}") : kit(root / "data", root / "resources") {
-    questions::testing::UseShippedCipher();
     WriteFile(root / "resources/Pelikit/Files/config_app_local-android.json", config);
     const fs::path packaged = root / "data/package/assets/questions_new_1.sqlite";
     if (!fs::exists(packaged)) {
       fs::create_directories(packaged.parent_path());
       questions::question only;
       only.Question = "Thủ đô của Việt Nam là thành phố nào?";
-      only.CaseA = questions::AES::encrypt("Hà Nội");
+      only.CaseA = questions::testing::ShippedCipher().encrypt("Hà Nội");
       only.q = 1;
       std::vector<questions::question> rows{only};
       questions::DataService::OpenFile(packaged).CreateDB(rows);
@@ -50,13 +49,14 @@ class Start {
   void LoadConfigOnly() { Pelikit::SDataManager::Instance()->LoadConfig(); }
   DataManager& Manager() {
     DataManager* manager = DataManager::Instance();
+    manager->SetCipher(questions::testing::ShippedCipher());
     manager->Init(false);
     return *manager;
   }
   engine::PreferenceStore& Store() { return kit.Preferences(); }
 
  private:
-  KitWorld kit;
+  KitCoreWorld kit;
 };
 
 class ProgressStore : public ::testing::Test {
