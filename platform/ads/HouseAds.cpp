@@ -19,9 +19,11 @@ HouseAds& HouseAds::Install(engine::World& world) {
 
 HouseAds& HouseAds::Install(engine::World& world, AdSettings settings) {
   HouseAds& house = world.AddService(std::make_unique<HouseAds>(world, std::move(settings)));
-  world.AddFrameHook(engine::FramePhase::Input, [&house] { house.stage.Update(); });
   world.AddService(std::make_unique<UnitAds>(world, house));
   world.AddService(std::make_unique<PlacementAds>(world, house));
+  // After the libraries' own input hooks, so that what the stage raises is timed by this
+  // frame's ad clock.
+  world.AddFrameHook(engine::FramePhase::Input, [&house] { house.stage.Update(); });
   return house;
 }
 
