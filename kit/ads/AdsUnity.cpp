@@ -74,19 +74,17 @@ void AdsUnity::HideBanner() {
 
 void AdsUnity::ShowInterstitial() {
   const SAdsManager* manager = SAdsManager::Instance();
-  if (!manager || !MayShow(manager->DisableIntersitial())) return;
-  if (IsLoadedInterstitial()) {
-    library->Show(data->IntersitialID);
-  } else {
-    engine::Log::Message(kNotReady);
-  }
+  if (manager && MayShow(manager->DisableIntersitial())) ShowPlacement(data->IntersitialID);
 }
 
 void AdsUnity::ShowRewardVideo() {
   const SAdsManager* manager = SAdsManager::Instance();
-  if (!manager || !MayShow(manager->DisableRewareded())) return;
-  if (IsLoadedRewardVideo()) {
-    library->Show(data->RewardedID);
+  if (manager && MayShow(manager->DisableRewareded())) ShowPlacement(data->RewardedID);
+}
+
+void AdsUnity::ShowPlacement(const std::string& placementId) {
+  if (library->IsReady(placementId)) {
+    library->Show(placementId);
   } else {
     engine::Log::Message(kNotReady);
   }

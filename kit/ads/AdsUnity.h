@@ -66,6 +66,8 @@ class AdsUnity : public IAds, private platform::PlacementAdsListener {
   void Queue(std::function<void(AdsUnity&)> step) const;
   // Whether the library is initialised, ads and the kind are on, and the model exists.
   bool MayShow(bool kindOff) const;
+  // Shows the placement when the library has it ready; else writes the not-ready line.
+  void ShowPlacement(const std::string& placementId);
 
   AdsUnityModel* data = nullptr;
   platform::PlacementAds* library = nullptr;

@@ -82,43 +82,28 @@ IAds* SAdsManager::GetAdsByArray(const std::vector<std::string>& order) const {
   return nullptr;
 }
 
-IAds* SAdsManager::GetAdsBanner(const std::vector<std::string>& order) {
-  myBanner = nullptr;
+IAds* SAdsManager::Choose(const std::vector<std::string>& order, bool (IAds::*isLoaded)(), void (IAds::*request)()) {
   for (const std::string& name : order) {
     IAds* ads = GetAdsByName(name);
-    if (ads && ads->IsLoadedBanner()) {
-      myBanner = ads;
-      break;
-    }
+    if (!ads) continue;
+    if ((ads->*isLoaded)()) return ads;
+    if (request) (ads->*request)();
   }
+  return nullptr;
+}
+
+IAds* SAdsManager::GetAdsBanner(const std::vector<std::string>& order) {
+  myBanner = Choose(order, &IAds::IsLoadedBanner, nullptr);
   return myBanner.Get();
 }
 
 IAds* SAdsManager::GetAdsInterstitial(const std::vector<std::string>& order) {
-  myInterstitial = nullptr;
-  for (const std::string& name : order) {
-    IAds* ads = GetAdsByName(name);
-    if (!ads) continue;
-    if (ads->IsLoadedInterstitial()) {
-      myInterstitial = ads;
-      break;
-    }
-    ads->RequestAdsIntersitial();
-  }
+  myInterstitial = Choose(order, &IAds::IsLoadedInterstitial, &IAds::RequestAdsIntersitial);
   return myInterstitial.Get();
 }
 
 IAds* SAdsManager::GetAdsRewardVideo(const std::vector<std::string>& order) {
-  myRewarded = nullptr;
-  for (const std::string& name : order) {
-    IAds* ads = GetAdsByName(name);
-    if (!ads) continue;
-    if (ads->IsLoadedRewardVideo()) {
-      myRewarded = ads;
-      break;
-    }
-    ads->RequestAdsRewardVideo();
-  }
+  myRewarded = Choose(order, &IAds::IsLoadedRewardVideo, &IAds::RequestAdsRewardVideo);
   return myRewarded.Get();
 }
 

@@ -81,6 +81,9 @@ class SAdsManager : public SSingleton<SAdsManager> {
   void Start() override;
 
  private:
+  // The walk over `order`: the first network whose `isLoaded` holds; each one passed over
+  // is asked to load (`request`, unless none).
+  IAds* Choose(const std::vector<std::string>& order, bool (IAds::*isLoaded)(), void (IAds::*request)());
   // The kind's stored network while it still has an advert loaded; else a new choice.
   IAds* ReusedInterstitial();
   IAds* ReusedRewarded();

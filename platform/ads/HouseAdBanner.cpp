@@ -8,15 +8,13 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "platform/ads/HouseAdPalette.h"
 #include "platform/ads/PromotionTile.h"
 
 namespace platform {
 namespace {
 
-constexpr engine::Color kStrip = engine::Color::FromBytes(27, 33, 64);
-constexpr engine::Color kEdge = engine::Color::FromBytes(247, 179, 45);
-constexpr engine::Color kDarkText = engine::Color::FromBytes(20, 24, 40);
-constexpr engine::Color kSoftText = engine::Color::FromBytes(200, 205, 225);
+using Palette = HouseAdPalette;
 
 engine::Label& LeftLabel(engine::GameObject& parent, std::string name, std::string text, float fontSize,
                          engine::Vector2 size, engine::Vector2 position, engine::Color colour, bool bold) {
@@ -36,9 +34,9 @@ HouseAdBanner& HouseAdBanner::Build(engine::GameObject& parent, std::string name
   engine::RectTransform& rect = engine::RectTransform::Require(root);
   rect.SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
   rect.SetSizeDelta({0.0f, kHeight});
-  root.AddComponent<engine::Image>()->SetColor(kStrip);
+  root.AddComponent<engine::Image>()->SetColor(Palette::kStrip);
   root.AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
-  engine::Image& edge = engine::UiFactory::CreateImage(root, "pEdge", kEdge, {}, {});
+  engine::Image& edge = engine::UiFactory::CreateImage(root, "pEdge", Palette::kAccent, {}, {});
   edge.GetRect().SetSizeDelta({0.0f, 4.0f});
 
   auto* banner = root.AddComponent<HouseAdBanner>();
@@ -46,12 +44,12 @@ HouseAdBanner& HouseAdBanner::Build(engine::GameObject& parent, std::string name
   banner->tile = &PromotionTile::Build(root, "imgBannerPicture", 110.0f, {-460.0f, 0.0f});
   banner->name = &LeftLabel(root, "lblBannerName", "", 46.0f, {560.0f, 60.0f}, {-110.0f, 22.0f},
                             engine::colors::kWhite, true);
-  LeftLabel(root, "lblBannerTag", "Quảng cáo", 30.0f, {560.0f, 44.0f}, {-110.0f, -36.0f}, kSoftText, false);
+  LeftLabel(root, "lblBannerTag", "Quảng cáo", 30.0f, {560.0f, 44.0f}, {-110.0f, -36.0f}, Palette::kSoftText, false);
   engine::Image& action =
-      engine::UiFactory::CreateImage(root, "pBannerAction", kEdge, {230.0f, 90.0f}, {395.0f, 0.0f}, 45.0f);
+      engine::UiFactory::CreateImage(root, "pBannerAction", Palette::kAccent, {230.0f, 90.0f}, {395.0f, 0.0f}, 45.0f);
   engine::Label& cta = engine::UiFactory::CreateLabel(action.GetGameObject(), "Text", "Tải ngay", 38.0f, {});
   engine::UiFactory::Fill(cta.GetRect());
-  cta.SetColor(kDarkText);
+  cta.SetColor(Palette::kDarkText);
   cta.SetBold(true);
   root.SetActive(false);
   return *banner;

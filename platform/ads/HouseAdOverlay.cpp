@@ -10,17 +10,13 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "platform/ads/HouseAdPalette.h"
 #include "platform/ads/PromotionTile.h"
 
 namespace platform {
 namespace {
 
-constexpr engine::Color kBackdrop = engine::Color::FromBytes(14, 18, 36);
-constexpr engine::Color kCard = engine::Color::FromBytes(30, 38, 72);
-constexpr engine::Color kAccent = engine::Color::FromBytes(247, 179, 45);
-constexpr engine::Color kDarkText = engine::Color::FromBytes(20, 24, 40);
-constexpr engine::Color kSoftText = engine::Color::FromBytes(200, 205, 225);
-constexpr engine::Color kFaint = engine::Color::FromBytes(255, 255, 255, 40);
+using Palette = HouseAdPalette;
 
 constexpr std::string_view kPitch = "Một trò chơi khác của chúng tôi";
 constexpr std::string_view kRewardedHint = "Xem hết video để nhận thưởng";
@@ -38,8 +34,8 @@ engine::Label& CentredLabel(engine::GameObject& parent, std::string name, std::s
 // A rounded pill with a centred text filling it.
 engine::Label& Pill(engine::GameObject& parent, std::string name, std::string_view text, engine::Vector2 size,
                     engine::Vector2 position, float fontSize) {
-  engine::Image& pill = engine::UiFactory::CreateImage(parent, std::move(name), kAccent, size, position, size.y * 0.5f);
-  engine::Label& label = CentredLabel(pill.GetGameObject(), "Text", text, fontSize, {}, {}, kDarkText, true);
+  engine::Image& pill = engine::UiFactory::CreateImage(parent, std::move(name), Palette::kAccent, size, position, size.y * 0.5f);
+  engine::Label& label = CentredLabel(pill.GetGameObject(), "Text", text, fontSize, {}, {}, Palette::kDarkText, true);
   engine::UiFactory::Fill(label.GetRect());
   return label;
 }
@@ -49,7 +45,7 @@ engine::Label& Pill(engine::GameObject& parent, std::string name, std::string_vi
 HouseAdOverlay& HouseAdOverlay::Build(engine::GameObject& parent, std::function<void()> onClose) {
   engine::GameObject& root = *parent.GetWorld().CreateObject("pAdOverlay", &parent);
   engine::RectTransform::Require(root).Stretch();
-  root.AddComponent<engine::Image>()->SetColor(kBackdrop);
+  root.AddComponent<engine::Image>()->SetColor(Palette::kBackdrop);
   auto* overlay = root.AddComponent<HouseAdOverlay>();
   overlay->onClose = std::move(onClose);
   overlay->Wire(root);
@@ -61,7 +57,7 @@ void HouseAdOverlay::Wire(engine::GameObject& root) {
   Pill(root, "pAdTag", "Quảng cáo", {250.0f, 76.0f}, {-380.0f, 860.0f}, 36.0f);
 
   engine::Image& circle =
-      engine::UiFactory::CreateImage(root, "pAdCounter", kFaint, {110.0f, 110.0f}, {270.0f, 860.0f}, 55.0f);
+      engine::UiFactory::CreateImage(root, "pAdCounter", Palette::kFaint, {110.0f, 110.0f}, {270.0f, 860.0f}, 55.0f);
   counter = &circle.GetGameObject();
   engine::Label& seconds = CentredLabel(circle.GetGameObject(), "lblAdCounter", "", 50.0f, {}, {}, engine::colors::kWhite, true);
   engine::UiFactory::Fill(seconds.GetRect());
@@ -74,22 +70,22 @@ void HouseAdOverlay::Wire(engine::GameObject& root) {
   });
   closeButton = &close.GetGameObject();
 
-  engine::Image& card = engine::UiFactory::CreateImage(root, "pAdCard", kCard, {900.0f, 1240.0f}, {0.0f, 30.0f}, 48.0f);
+  engine::Image& card = engine::UiFactory::CreateImage(root, "pAdCard", Palette::kCard, {900.0f, 1240.0f}, {0.0f, 30.0f}, 48.0f);
   engine::GameObject& face = card.GetGameObject();
   tile = &PromotionTile::Build(face, "imgAdPicture", 600.0f, {0.0f, 250.0f});
   name = &CentredLabel(face, "lblAdName", "", 80.0f, {820.0f, 120.0f}, {0.0f, -150.0f}, engine::colors::kWhite, true);
-  CentredLabel(face, "lblAdPitch", kPitch, 42.0f, {820.0f, 80.0f}, {0.0f, -260.0f}, kSoftText, false);
+  CentredLabel(face, "lblAdPitch", kPitch, 42.0f, {820.0f, 80.0f}, {0.0f, -260.0f}, Palette::kSoftText, false);
   Pill(face, "pAdAction", "Tải ngay", {560.0f, 130.0f}, {0.0f, -430.0f}, 54.0f);
 
   engine::Image& track =
-      engine::UiFactory::CreateImage(root, "pAdProgress", kFaint, {900.0f, 20.0f}, {0.0f, -740.0f}, 10.0f);
+      engine::UiFactory::CreateImage(root, "pAdProgress", Palette::kFaint, {900.0f, 20.0f}, {0.0f, -740.0f}, 10.0f);
   progressBar = &track.GetGameObject();
-  engine::Image& fill = engine::UiFactory::CreateImage(track.GetGameObject(), "imgAdProgress", kAccent, {}, {}, 10.0f);
+  engine::Image& fill = engine::UiFactory::CreateImage(track.GetGameObject(), "imgAdProgress", Palette::kAccent, {}, {}, 10.0f);
   fill.GetRect().Stretch();
   fill.SetFillMethod(engine::FillMethod::Horizontal);
   progressFill = &fill;
 
-  hint = &CentredLabel(root, "lblAdHint", "", 40.0f, {900.0f, 80.0f}, {0.0f, -830.0f}, kSoftText, false);
+  hint = &CentredLabel(root, "lblAdHint", "", 40.0f, {900.0f, 80.0f}, {0.0f, -830.0f}, Palette::kSoftText, false);
 }
 
 void HouseAdOverlay::Present(const Promotion& promotion, AdKind kind) {

@@ -10,14 +10,8 @@
 namespace platform {
 
 PlacementAds::PlacementAds(engine::World& world, HouseAds& house)
-    : house(house), random(static_cast<std::uint64_t>(world.GetRandom().Value() * 9007199254740992.0)) {
+    : house(house), random(AdLibraryThreads::Seed(world)), threads(world, "second ad library") {
   for (const auto& [id, kind] : house.Settings().placements) placements.emplace(id, Placement{kind});
-  world.AddFrameHook(engine::FramePhase::Input, [this, &world] {
-    worker.SetClock(world.GetTime().unscaledTime);
-    executor.RunPending();
-  });
-  world.AddFrameHook(engine::FramePhase::Animation, [this] { worker.HandOver(); });
-  world.AddFrameHook(engine::FramePhase::Draw, [this] { worker.Finish(); });
 }
 
 PlacementAds* PlacementAds::Of(engine::World& world) { return world.GetService<PlacementAds>(); }
@@ -44,14 +38,14 @@ void PlacementAds::Tell(const std::function<void(PlacementAdsListener&)>& call) 
 }
 
 void PlacementAds::TellLater(std::function<void(PlacementAdsListener&)> call) {
-  worker.Post([this, call = std::move(call)] { Tell(call); });
+  threads.Worker().Post([this, call = std::move(call)] { Tell(call); });
 }
 
 void PlacementAds::Initialize(const std::string& gameId, bool test) {
   if (initializing) return;
   initializing = true;
   testMode.store(test, std::memory_order_release);
-  worker.Post([this, gameId] {
+  threads.Worker().Post([this, gameId] {
     if (!house.Settings().games.contains(gameId)) {
       Tell([&gameId](PlacementAdsListener& l) { l.OnPlacementError("Unknown game identifier '" + gameId + "'"); });
       return;
@@ -65,7 +59,7 @@ void PlacementAds::Initialize(const std::string& gameId, bool test) {
 }
 
 void PlacementAds::FillAfter(double seconds, const std::string& placementId) {
-  worker.PostAfter(seconds, [this, placementId] { Fill(placementId); });
+  threads.Worker().PostAfter(seconds, [this, placementId] { Fill(placementId); });
 }
 
 void PlacementAds::Fill(const std::string& placementId) {
@@ -84,7 +78,7 @@ void PlacementAds::Fill(const std::string& placementId) {
   SetReady(placementId, true);
   AdTrace::Emit(kNetwork, kind, "loaded");
   Tell([&placementId](PlacementAdsListener& l) { l.OnPlacementReady(placementId); });
-  if (kind == AdKind::Banner) executor.Post([this] { PresentBanner(); });
+  if (kind == AdKind::Banner) threads.Executor().Post([this] { PresentBanner(); });
 }
 
 void PlacementAds::SetReady(std::string_view placementId, bool ready) {

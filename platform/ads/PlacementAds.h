@@ -11,8 +11,7 @@
 #include <vector>
 
 #include "platform/ads/AdKind.h"
-#include "platform/ads/AdWorker.h"
-#include "platform/ads/MainThreadExecutor.h"
+#include "platform/ads/AdLibraryThreads.h"
 #include "platform/ads/PlacementAdsListener.h"
 
 namespace engine {
@@ -102,8 +101,7 @@ class PlacementAds {
   std::optional<std::string> bannerPlacement;
   bool bannerVisible = false;
   std::mt19937_64 random;  // the worker's
-  MainThreadExecutor executor{"second ad library"};
-  AdWorker worker{"second ad library"};
+  AdLibraryThreads threads;
 };
 
 }  // namespace platform

@@ -6,19 +6,12 @@
 namespace platform {
 
 UnitAds::UnitAds(engine::World& world, HouseAds& house)
-    : house(house), random(static_cast<std::uint64_t>(world.GetRandom().Value() * 9007199254740992.0)) {
-  world.AddFrameHook(engine::FramePhase::Input, [this, &world] {
-    worker.SetClock(world.GetTime().unscaledTime);
-    executor.RunPending();
-  });
-  world.AddFrameHook(engine::FramePhase::Animation, [this] { worker.HandOver(); });
-  world.AddFrameHook(engine::FramePhase::Draw, [this] { worker.Finish(); });
-}
+    : house(house), random(AdLibraryThreads::Seed(world)), threads(world, "first ad library") {}
 
 UnitAds* UnitAds::Of(engine::World& world) { return world.GetService<UnitAds>(); }
 
 void UnitAds::Initialize(std::function<void()> onComplete) {
-  worker.Post([this, onComplete = std::move(onComplete)] {
+  threads.Worker().Post([this, onComplete = std::move(onComplete)] {
     initialized.store(true, std::memory_order_release);
     if (onComplete) onComplete();
   });

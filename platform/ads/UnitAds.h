@@ -6,8 +6,7 @@
 #include <string_view>
 
 #include "platform/ads/AdSettings.h"
-#include "platform/ads/AdWorker.h"
-#include "platform/ads/MainThreadExecutor.h"
+#include "platform/ads/AdLibraryThreads.h"
 #include "platform/ads/UnitRequestConfiguration.h"
 
 namespace engine {
@@ -28,9 +27,7 @@ class UnitAds {
   // The network's name in the trace and on the stage.
   static constexpr std::string_view kNetwork = "admob";
 
-  // Hooks the library into `world`'s frame: the executor and the worker's clock in the
-  // input phase, the hand-over to the worker in the animation phase, and the wait for it
-  // once the frame is drawn.
+  // Hooks the library's threads into `world`'s frame (see AdLibraryThreads).
   UnitAds(engine::World& world, HouseAds& house);
   UnitAds(const UnitAds&) = delete;
   UnitAds& operator=(const UnitAds&) = delete;
@@ -56,11 +53,11 @@ class UnitAds {
   const AdSettings::TestUnits& TestUnits() const;
 
   // Runs `action` on the main thread at the start of the next frame; any thread.
-  void ExecuteInUpdate(std::function<void()> action) { executor.Post(std::move(action)); }
+  void ExecuteInUpdate(std::function<void()> action) { threads.Executor().Post(std::move(action)); }
 
   // For the library's adverts.
   HouseAds& House() { return house; }
-  AdWorker& Worker() { return worker; }
+  AdWorker& Worker() { return threads.Worker(); }
   // Worker thread: whether a load fills (the driver's switch or the fill rate).
   bool DrawFill();
 
@@ -70,8 +67,7 @@ class UnitAds {
   bool iosAppPauseOnBackground = false;
   std::atomic<bool> initialized{false};
   std::mt19937_64 random;  // the worker's
-  MainThreadExecutor executor{"first ad library"};
-  AdWorker worker{"first ad library"};
+  AdLibraryThreads threads;
 };
 
 }  // namespace platform
