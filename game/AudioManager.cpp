@@ -215,10 +215,10 @@ void AudioManager::PlayMusicSequence() {
       .SetId(std::move(tag))
       .SetTarget(this)
       .SetLoops(-1)
-      .AppendCallback([this] { PlayMusic(); })
+      .AppendCallback(this, [this] { PlayMusic(); })
       .AppendInterval(kTrackSeconds)
       .Append(FadeOut(*music))
-      .AppendCallback([this] { StopMusic(); })
+      .AppendCallback(this, &AudioManager::StopMusic)
       .AppendInterval(kSilenceSeconds);
 }
 
