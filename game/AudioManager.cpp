@@ -116,7 +116,7 @@ SharedClip AudioManager::FindOrReload(SoundGame sound, std::int32_t index) {
 }
 
 void AudioManager::RunOnMainThread(std::function<void()> action) {
-  if (Pelikit::SManager* kit = Pelikit::SManager::Instance()) kit->RunOnMainThread(std::move(action));
+  if (Pelikit::SManager* kit = Pelikit::SManager::Instance()) kit->RunOnMainThread({this, std::move(action)});
 }
 
 void AudioManager::StopAllSounds() {
@@ -215,10 +215,10 @@ void AudioManager::PlayMusicSequence() {
       .SetId(std::move(tag))
       .SetTarget(this)
       .SetLoops(-1)
-      .AppendCallback([this] { PlayMusic(); })
+      .AppendCallback(this, [this] { PlayMusic(); })
       .AppendInterval(kTrackSeconds)
       .Append(FadeOut(*music))
-      .AppendCallback([this] { StopMusic(); })
+      .AppendCallback(this, &AudioManager::StopMusic)
       .AppendInterval(kSilenceSeconds);
 }
 

@@ -3,14 +3,9 @@
 #include <system_error>
 
 #include "engine/app/App.h"
-#include "engine/core/Guard.h"
-#include "engine/ui/UiFactory.h"
-#include "game/AudioManager.h"
+#include "game/GameStartup.h"
 #include "kit/ads/SAdsDriverCommands.h"
-#include "kit/manager/SManager.h"
 #include "platform/ads/AdsDriverCommands.h"
-#include "platform/ads/HouseAds.h"
-#include "questions/DataManager.h"
 #include "tools/uidemo/DemoScene.h"
 
 namespace {
@@ -42,32 +37,13 @@ engine::AppInfo GameInfo() {
   return info;
 }
 
-// Until the game's own start-up exists: a root canvas for the kit's popup container,
-// the kit first, then the data (first-start switches, the question database), then
-// the sound, so that the app plays the music rotation. A manager that fails to start
-// is logged and the others still start.
-void StartManagers(engine::App& app) {
-  engine::UiFactory::CreateCanvas(app.GetWorld());
-  // The advertising libraries the kit's ad networks talk to.
-  platform::HouseAds::Install(app.GetWorld());
-  engine::Guarded("kit manager start-up", nullptr, [] {
-    if (Pelikit::SManager* kit = Pelikit::SManager::Instance()) kit->Init(false);
-  });
-  engine::Guarded("data manager start-up", nullptr, [] {
-    if (DataManager* data = DataManager::Instance()) data->Init(false);
-  });
-  engine::Guarded("audio manager start-up", nullptr, [] {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Init(false);
-  });
-}
-
 // The game, or with --demo the UI layer's showcase.
 void Start(engine::App& app) {
   if (app.Options().Has(kDemoSwitch)) {
     uidemo::DemoScene::Build(app.GetWorld());
     return;
   }
-  StartManagers(app);
+  GameStartup::StartManagers(app);
 }
 
 // The driver commands of the advertising libraries and of the kit's ads manager.

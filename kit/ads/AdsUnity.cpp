@@ -23,10 +23,7 @@ void Trim(std::string& text) { text = std::string(SUtil::Trim(text)); }
 
 }  // namespace
 
-void AdsUnity::OnCreate() {
-  library = platform::PlacementAds::Of(GetWorld());
-  self = this;
-}
+void AdsUnity::OnCreate() { library = platform::PlacementAds::Of(GetWorld()); }
 
 void AdsUnity::OnDestroy() {
   if (library && listening) library->RemoveListener(this);
@@ -96,12 +93,10 @@ bool AdsUnity::IsLoadedInterstitial() { return IsLoadedBanner() && library->IsRe
 
 bool AdsUnity::IsLoadedRewardVideo() { return IsLoadedBanner() && library->IsReady(data->RewardedID); }
 
-void AdsUnity::Queue(std::function<void(AdsUnity&)> step) const {
+void AdsUnity::Queue(std::function<void(AdsUnity&)> step) {
   SManager* kit = SManager::Instance();
   if (!kit) return;
-  kit->Enqueue(SManager::ActionWrapper([adapter = self, step = std::move(step)] {
-    if (AdsUnity* live = adapter.Get()) step(*live);
-  }));
+  kit->Enqueue(SManager::ActionWrapper({this, [this, step = std::move(step)] { step(*this); }}));
 }
 
 void AdsUnity::OnPlacementReady(const std::string&) {}

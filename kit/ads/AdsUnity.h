@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Ref.h"
 #include "kit/ads/IAds.h"
 #include "kit/core/models/AdsUnityModel.h"
 #include "platform/ads/PlacementAdsListener.h"
@@ -61,9 +60,9 @@ class AdsUnity : public IAds, private platform::PlacementAdsListener {
   void OnPlacementError(const std::string& message) override;
   void OnPlacementStart(const std::string& placementId) override;
   void OnPlacementFinish(const std::string& placementId, platform::PlacementShowResult result) override;
-  // Any thread: `step` runs on the adapter at the kit manager's next drain, unless the
-  // adapter is gone by then.
-  void Queue(std::function<void(AdsUnity&)> step) const;
+  // Library thread: `step` runs on the adapter at the kit manager's next drain, unless
+  // the adapter is gone by then (it is alive while the library tells it).
+  void Queue(std::function<void(AdsUnity&)> step);
   // Whether the library is initialised, ads and the kind are on, and the model exists.
   bool MayShow(bool kindOff) const;
   // Shows the placement when the library has it ready; else writes the not-ready line.
@@ -71,8 +70,6 @@ class AdsUnity : public IAds, private platform::PlacementAdsListener {
 
   AdsUnityModel* data = nullptr;
   platform::PlacementAds* library = nullptr;
-  // Made on the main thread when the adapter is made; the library's thread copies it.
-  engine::Ref<AdsUnity> self;
   // Written on the library's thread, read by the queued steps on the main thread.
   std::atomic<bool> isRewarded{false};
   bool listening = false;

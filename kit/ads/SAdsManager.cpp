@@ -161,13 +161,10 @@ void SAdsManager::ShowRewardVideo(std::string_view code) {
 void SAdsManager::StartFullScreenPause() {
   SManager* kit = SManager::Instance();
   if (!kit) return;
-  const engine::Ref<SAdsManager> self(this);
-  kit->RunOnMainThread([self] {
-    SAdsManager* manager = self.Get();
-    if (!manager) return;
-    manager->waitInterstitialAds = true;
-    manager->DelayToHandle(manager->TIME_WAIT_INTER, [manager] { manager->waitInterstitialAds = false; });
-  });
+  kit->RunOnMainThread({this, [this] {
+                          waitInterstitialAds = true;
+                          DelayToHandle(TIME_WAIT_INTER, [this] { waitInterstitialAds = false; });
+                        }});
 }
 
 bool SAdsManager::IsReadyRewarded() {

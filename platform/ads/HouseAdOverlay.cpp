@@ -65,9 +65,7 @@ void HouseAdOverlay::Wire(engine::GameObject& root) {
 
   engine::Button& close = engine::UiFactory::CreateButton(root, "btnAdClose", "✕", {110.0f, 110.0f}, {400.0f, 860.0f});
   close.GetGameObject().GetComponent<engine::Image>()->SetCornerRadius(55.0f);
-  close.AddOnClick([this] {
-    if (onClose) onClose();
-  });
+  close.onClick.Add(this, &HouseAdOverlay::OnCloseButton);
   closeButton = &close.GetGameObject();
 
   engine::Image& card = engine::UiFactory::CreateImage(root, "pAdCard", Palette::kCard, {900.0f, 1240.0f}, {0.0f, 30.0f}, 48.0f);
@@ -86,6 +84,10 @@ void HouseAdOverlay::Wire(engine::GameObject& root) {
   progressFill = &fill;
 
   hint = &CentredLabel(root, "lblAdHint", "", 40.0f, {900.0f, 80.0f}, {0.0f, -830.0f}, Palette::kSoftText, false);
+}
+
+void HouseAdOverlay::OnCloseButton() {
+  if (onClose) onClose();
 }
 
 void HouseAdOverlay::Present(const Promotion& promotion, AdKind kind) {

@@ -45,6 +45,8 @@ class HouseAdOverlay : public engine::Component {
 
  private:
   void Wire(engine::GameObject& root);
+  // The close button's click.
+  void OnCloseButton();
 
   std::function<void()> onClose;
   engine::Ref<engine::GameObject> closeButton;

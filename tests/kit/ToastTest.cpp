@@ -131,7 +131,7 @@ TEST_F(ToastTest, NeverTakesATouch) {
   Kit().ShowMessage("Chạm xuyên qua");
   const engine::Vector2 centre = scene.World().GetPointer().CentreOf(*scene.ToastPanel());
   engine::UiFactory::CreateButton(*scene.Object("pGame"), "btnBehind", "", {1000.0f, 400.0f}, centre)
-      .AddOnClick([&clicks] { ++clicks; });
+      .onClick.Add(scene.Object("pGame"), [&clicks] { ++clicks; });
   scene.Tap(centre);
   EXPECT_EQ(clicks, 1);
 }

@@ -168,7 +168,8 @@ TEST(UnitAds, AnInterstitialCoversTheGameAndBecomesClosableAfterThreeSeconds) {
   auto ad = Loaded<platform::UnitInterstitialAd>(scene, heard, "interstitial-unit");
   auto* probe = scene.canvas.AddComponent<GameProbe>();
   int clicks = 0;
-  scene.world.Find("btnGame")->GetComponent<engine::Button>()->AddOnClick([&clicks] { ++clicks; });
+  auto* button = scene.world.Find("btnGame")->GetComponent<engine::Button>();
+  button->onClick.Add(button, [&clicks] { ++clicks; });
 
   ad->Show();
   EXPECT_FALSE(ad->IsLoaded()) << "a shown advert is spent";
