@@ -27,12 +27,6 @@ std::size_t SequenceLength(unsigned char lead) {
   return 1;
 }
 
-bool HasPicture(engine::World& world, const std::string& path) {
-  if (path.empty()) return false;
-  const engine::UiSystem* ui = world.GetService<engine::UiSystem>();
-  return ui && engine::Resources(ui->ResourcesRoot()).Find(path, {".png"}).has_value();
-}
-
 }  // namespace
 
 PromotionTile& PromotionTile::Build(engine::GameObject& parent, std::string name, float side,
@@ -51,11 +45,20 @@ PromotionTile& PromotionTile::Build(engine::GameObject& parent, std::string name
   return *tile;
 }
 
+bool PromotionTile::HasPicture(const std::string& path) {
+  if (path.empty()) return false;
+  if (const auto known = shipped.find(path); known != shipped.end()) return known->second;
+  const engine::UiSystem* ui = GetWorld().GetService<engine::UiSystem>();
+  const bool found = ui && engine::Resources(ui->ResourcesRoot()).Find(path, {".png"}).has_value();
+  shipped.emplace(path, found);
+  return found;
+}
+
 void PromotionTile::Present(const Promotion& promotion) {
   engine::Image* image = picture.Get();
   engine::Label* label = initials.Get();
   if (!image || !label) return;
-  if (HasPicture(GetWorld(), promotion.picture) && image->SetSprite(promotion.picture)) {
+  if (HasPicture(promotion.picture) && image->SetSprite(promotion.picture)) {
     image->SetColor(engine::colors::kWhite);
     image->SetCornerRadius(0.0f);
     label->SetText("");

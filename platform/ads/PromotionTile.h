@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -30,9 +31,13 @@ class PromotionTile : public engine::Component {
   static std::string Initials(std::string_view name);
 
  private:
+  // Whether the picture at `path` is shipped; looked up on disk once per path.
+  bool HasPicture(const std::string& path);
+
   engine::Ref<engine::Image> picture;
   engine::Ref<engine::Label> initials;
   float side = 0.0f;
+  std::map<std::string, bool, std::less<>> shipped;
 };
 
 }  // namespace platform
