@@ -113,21 +113,26 @@ void World::Step(double realSeconds) {
 
 void World::AddFrameHook(FramePhase phase, std::function<void()> hook) { hooks.emplace_back(phase, std::move(hook)); }
 
-template <class Event>
-void World::SendToEnabled(Event event) {
+template <class Visit>
+void World::WalkUpdateList(Visit visit) {
+  // Components enabled during the walk join at the end and wait for the next one;
+  // disabled ones leave a hole, filled only once the outermost walk has ended.
   CompactUpdateList();
+  ++walkDepth;
   const std::size_t count = updateList.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if (Component* component = updateList[i]) event(*component);
+    if (Component* component = updateList[i]) visit(*component);
   }
+  --walkDepth;
+  CompactUpdateList();
 }
 
 void World::SendApplicationFocus(bool hasFocus) {
-  SendToEnabled([hasFocus](Component& c) { Guarded("OnApplicationFocus", &c, [&] { c.OnApplicationFocus(hasFocus); }); });
+  WalkUpdateList([hasFocus](Component& c) { Guarded("OnApplicationFocus", &c, [&] { c.OnApplicationFocus(hasFocus); }); });
 }
 
 void World::SendApplicationPause(bool paused) {
-  SendToEnabled([paused](Component& c) { Guarded("OnApplicationPause", &c, [&] { c.OnApplicationPause(paused); }); });
+  WalkUpdateList([paused](Component& c) { Guarded("OnApplicationPause", &c, [&] { c.OnApplicationPause(paused); }); });
 }
 
 void World::EnableComponent(Component& component) {
@@ -167,26 +172,27 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
-  CompactUpdateList();
   // Components enabled during this pass wait for their Start in the next frame.
-  const std::size_t count = updateList.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* component = updateList[i];
-    if (component && component->started) Guarded("Update", component, [component] { component->Update(); });
-  }
+  WalkUpdateList([](Component& component) {
+    if (component.started) Guarded("Update", &component, [&component] { component.Update(); });
+  });
 }
 
 void World::CompactUpdateList() {
-  if (updateHoles == 0) return;
+  if (updateHoles == 0 || walkDepth > 0) return;
   std::erase(updateList, nullptr);
   for (std::size_t i = 0; i < updateList.size(); ++i) updateList[i]->updateSlot = i;
   updateHoles = 0;
 }
 
 void World::RunHooks(FramePhase phase) {
-  for (auto& [hookPhase, hook] : hooks) {
-    if (hookPhase != phase) continue;
+  // By index: a hook may register another, which first runs in the next frame
+  // (the deque keeps the running one where it is).
+  const std::size_t count = hooks.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (hooks[i].first != phase) continue;
     try {
+      const std::function<void()>& hook = hooks[i].second;
       hook();
     } catch (...) {
       LogFailure("frame hook", nullptr, std::current_exception());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -130,6 +131,10 @@ class World {
   void DisableComponent(Component& component);
   void RunStarts();
   void RunUpdates();
+  // Calls `visit` on each component enabled when the walk began. Walks nest (an
+  // Update may send a focus event); the list is compacted only outside all of them.
+  template <class Visit>
+  void WalkUpdateList(Visit visit);
   void CompactUpdateList();
   void RunHooks(FramePhase phase);
   void ProcessDestroys();
@@ -137,8 +142,6 @@ class World {
   void DestroyNow(Component& component);
   void RunDestroyHooks(GameObject& object);
   void ForgetComponent(Component& component);
-  template <class Event>
-  void SendToEnabled(Event event);
 
   Time time;
   Random random;
@@ -150,10 +153,11 @@ class World {
   std::vector<std::unique_ptr<GameObject>> roots;
   std::vector<Component*> updateList;
   std::size_t updateHoles = 0;
+  std::size_t walkDepth = 0;
   std::vector<Component*> startQueue;
   std::vector<Ref<GameObject>> destroyObjects;
   std::vector<Ref<Component>> destroyComponents;
-  std::vector<std::pair<FramePhase, std::function<void()>>> hooks;
+  std::deque<std::pair<FramePhase, std::function<void()>>> hooks;
   std::vector<ServiceEntry> services;
 };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 #include <mutex>
-#include <stdexcept>
 #include <vector>
 
 #include "engine/core/Guard.h"
@@ -61,46 +60,6 @@ std::string_view PriorityColour(Priority priority) {
   return "black";
 }
 
-// Characters, not bytes, so that padding lines up Vietnamese text too.
-std::size_t CodePoints(std::string_view text) {
-  return static_cast<std::size_t>(
-      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-// A whole number of decimal digits, or -1.
-long long ParseDigits(std::string_view digits) {
-  if (digits.empty() || digits.size() > 9) return -1;
-  long long value = 0;
-  for (char c : digits) {
-    if (c < '0' || c > '9') return -1;
-    value = value * 10 + (c - '0');
-  }
-  return value;
-}
-
-void AppendPlace(std::string& out, std::string_view place, std::span<const std::string> arguments) {
-  const std::size_t comma = place.find(',');
-  const long long index = ParseDigits(place.substr(0, comma));
-  if (index < 0) throw std::invalid_argument("format place {" + std::string(place) + "} is not {n} or {n,width}");
-  if (static_cast<std::size_t>(index) >= arguments.size()) {
-    throw std::invalid_argument("format place {" + std::string(place) + "} has no argument");
-  }
-  const std::string& argument = arguments[static_cast<std::size_t>(index)];
-  long long width = 0;
-  bool left = false;
-  if (comma != std::string_view::npos) {
-    std::string_view widthText = place.substr(comma + 1);
-    left = !widthText.empty() && widthText.front() == '-';
-    width = ParseDigits(left ? widthText.substr(1) : widthText);
-    if (width < 0) throw std::invalid_argument("format place {" + std::string(place) + "} has a bad width");
-  }
-  const std::size_t length = CodePoints(argument);
-  const std::size_t padding = static_cast<std::size_t>(width) > length ? static_cast<std::size_t>(width) - length : 0;
-  if (!left) out.append(padding, ' ');
-  out += argument;
-  if (left) out.append(padding, ' ');
-}
-
 }  // namespace
 
 void SLogger::Log(std::string_view message) { FinalLog(Channel::Pelikit, Priority::Info, message); }
@@ -134,41 +93,13 @@ std::string SLogger::ContructFinalString(Channel channel, Priority priority, std
   std::string_view channelColour = ChannelColour(channel);
   if (channelColour.empty()) {
     channelColour = "black";
-    const std::array<std::string, 1> value{ChannelName(channel)};
-    engine::Log::Error(Format("Please add colour for channel {0}", value));
+    engine::Log::Error(SCompositeFormat::Format("Please add colour for channel {0}", ChannelName(channel)));
   }
   if (!shouldColour) {
-    const std::array<std::string, 2> parts{ChannelName(channel), std::string(message)};
-    return Format("[{0}] {1}", parts);
+    return SCompositeFormat::Format("[{0}] {1}", ChannelName(channel), message);
   }
-  const std::array<std::string, 4> parts{std::string(channelColour), ChannelName(channel), std::string(priorityColour),
-                                         std::string(message)};
-  return Format("<b><color={0}>[{1}] </color></b> <color={2}>{3}</color>", parts);
-}
-
-std::string SLogger::Format(std::string_view format, std::span<const std::string> arguments) {
-  std::string out;
-  out.reserve(format.size());
-  for (std::size_t i = 0; i < format.size(); ++i) {
-    const char c = format[i];
-    const bool doubled = i + 1 < format.size() && format[i + 1] == c;
-    if (c == '}') {
-      if (!doubled) throw std::invalid_argument("format has a '}' without its '{'");
-      out += '}';
-      ++i;
-    } else if (c == '{' && doubled) {
-      out += '{';
-      ++i;
-    } else if (c == '{') {
-      const std::size_t close = format.find('}', i);
-      if (close == std::string_view::npos) throw std::invalid_argument("format has a '{' without its '}'");
-      AppendPlace(out, format.substr(i + 1, close - i - 1), arguments);
-      i = close;
-    } else {
-      out += c;
-    }
-  }
-  return out;
+  return SCompositeFormat::Format("<b><color={0}>[{1}] </color></b> <color={2}>{3}</color>", channelColour,
+                                  ChannelName(channel), priorityColour, message);
 }
 
 std::string SLogger::ChannelName(Channel channel) {

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <array>
 #include <atomic>
-#include <charconv>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
+#include "kit/core/SCompositeFormat.h"
 #include "kit/core/SDelegate.h"
 #include "kit/core/SSingletonBasic.h"
 
@@ -37,9 +35,9 @@ class SLogger : public SSingletonBasic<SLogger> {
   static void Log(Channel channel, std::string_view message);
   // FinalLog(channel, priority, message).
   static void Log(Channel channel, Priority priority, std::string_view message);
-  // Formats "{0}", "{1}"… with the arguments, then FinalLog(channel, Info, result).
-  // A format that does not match its arguments throws std::invalid_argument before
-  // anything is written.
+  // Formats "{0}", "{1}"… with the arguments (SCompositeFormat), then
+  // FinalLog(channel, Info, result). A format that does not match its arguments throws
+  // std::invalid_argument before anything is written.
   template <class... Args>
   requires(sizeof...(Args) > 0) static void Log(Channel channel, std::string_view format, const Args&... args) {
     FinalLog(channel, Priority::Info, FormatWith(format, args...));
@@ -61,9 +59,6 @@ class SLogger : public SSingletonBasic<SLogger> {
   // engine log error "Please add colour for channel N".
   static std::string ContructFinalString(Channel channel, Priority priority, std::string_view message,
                                          bool shouldColour);
-  // Composite format: "{n}" and "{n,width}" (negative width aligns left) take the
-  // argument n; "{{" and "}}" are braces. Anything else throws std::invalid_argument.
-  static std::string Format(std::string_view format, std::span<const std::string> arguments);
   // "Pelikit", "Other", or the number for a value without a name.
   static std::string ChannelName(Channel channel);
 
@@ -89,24 +84,18 @@ class SLogger : public SSingletonBasic<SLogger> {
  private:
   template <class... Args>
   static std::string FormatWith(std::string_view format, const Args&... args) {
-    const std::array<std::string, sizeof...(Args)> texts{ToText(args)...};
-    return Format(format, texts);
+    return SCompositeFormat::Format(format, Argument(args)...);
   }
 
+  // Channels and priorities are written by name; everything else as SCompositeFormat takes it.
   template <class T>
-  static std::string ToText(const T& value) {
-    if constexpr (std::is_same_v<T, bool>) {
-      return value ? "true" : "false";
-    } else if constexpr (std::is_same_v<T, Channel>) {
+  static SCompositeFormat::Argument Argument(const T& value) {
+    if constexpr (std::is_same_v<T, Channel>) {
       return ChannelName(value);
     } else if constexpr (std::is_same_v<T, Priority>) {
-      return std::string(PriorityName(value));
-    } else if constexpr (std::is_arithmetic_v<T>) {
-      std::array<char, 64> buffer{};
-      char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
-      return std::string(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+      return PriorityName(value);
     } else {
-      return std::string(std::string_view(value));
+      return value;
     }
   }
 

@@ -89,6 +89,8 @@ TEST_F(LoggerTest, EveryFormWritesItsLineAtItsLevel) {
       {"booleans, fractions and Vietnamese widths",
        [] { SLogger::Log(Channel::Pelikit, "{0} {1} {2,4}|", true, 2.5, "câu"); }, LogLevel::Message, Channel::Pelikit,
        Priority::Info, Coloured("green", "Pelikit", "black", "true 2.5  câu|")},
+      {"numeric format strings", [] { SLogger::Log(Channel::Pelikit, "{0:D2}:{1:00} {2,5:F1}", 5, 7, 2.25); },
+       LogLevel::Message, Channel::Pelikit, Priority::Info, Coloured("green", "Pelikit", "black", "05:07   2.3")},
   };
   std::size_t count = 0;
   for (const Case& c : cases) {

@@ -36,6 +36,20 @@ class Thrower : public Component {
   void Update() override { throw std::runtime_error("boom"); }
 };
 
+// From its Update, disables a component that has already been updated and sends
+// the application events, as an advert that pauses the game mid-frame would.
+class Interrupter : public Component {
+ public:
+  Component* earlier = nullptr;
+
+ protected:
+  void Update() override {
+    earlier->SetEnabled(false);
+    GetWorld().SendApplicationPause(true);
+    GetWorld().SendApplicationFocus(false);
+  }
+};
+
 constexpr double kFrame = 1.0 / 60.0;
 
 TEST(Lifecycle, HooksRunInOrderAcrossFrames) {
@@ -186,6 +200,22 @@ TEST(Lifecycle, ApplicationEventsReachEnabledComponents) {
   world.SendApplicationFocus(false);
   world.SendApplicationFocus(true);
   EXPECT_EQ(events, (Events{"a.blur", "a.focus"}));
+}
+
+TEST(Lifecycle, EventsSentFromAnUpdateLeaveTheUpdatePassIntact) {
+  Events events;
+  World world(1);
+  Recorder* first = world.CreateObject("first")->AddComponent<Recorder>(events);
+  world.CreateObject("interrupter")->AddComponent<Interrupter>()->earlier = first;
+  for (const char* name : {"second", "third"}) world.CreateObject(name)->AddComponent<Recorder>(events);
+  events.clear();
+  world.Step(kFrame);
+  EXPECT_EQ(events, (Events{"first.start", "second.start", "third.start", "first.update", "first.disable",
+                            "second.blur", "third.blur", "second.update", "third.update"}))
+      << "each live component is updated exactly once";
+  events.clear();
+  world.Step(kFrame);
+  EXPECT_EQ(events, (Events{"second.blur", "third.blur", "second.update", "third.update"}));
 }
 
 TEST(Scene, FindsActiveObjectsByNameAndPathSuffix) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -180,6 +181,133 @@ TEST(Routines, StoppingFromInsideAndFailuresEndOnlyThatRoutine) {
   EXPECT_TRUE(survivor);
   EXPECT_EQ(log.Count(LogLevel::Error, "routine of"), 1);
   EXPECT_EQ(world.Routines().Count(), 0u);
+}
+
+Routine CountFrames(int& frames) {
+  for (;;) {
+    co_await NextFrame{};
+    ++frames;
+  }
+}
+
+Routine StartsAnotherFirst(Host& host, RoutineId& inner, int& innerFrames, int& frames) {
+  inner = host.StartRoutine(CountFrames(innerFrames));
+  for (;;) {
+    co_await NextFrame{};
+    ++frames;
+  }
+}
+
+TEST(Routines, StartRoutineAnswersTheIdOfTheRoutineItStarted) {
+  World world(1);
+  Host* host = world.CreateObject("host")->AddComponent<Host>();
+  RoutineId inner = 0;
+  int innerFrames = 0, outerFrames = 0;
+  const RoutineId outer = host->StartRoutine(StartsAnotherFirst(*host, inner, innerFrames, outerFrames));
+  ASSERT_NE(outer, 0u);
+  ASSERT_NE(inner, 0u);
+  EXPECT_NE(outer, inner);
+  world.Step(kFrame);
+  host->StopRoutine(outer);
+  world.Step(kFrame);
+  EXPECT_EQ(outerFrames, 1) << "the outer routine stopped";
+  EXPECT_EQ(innerFrames, 2) << "the inner one goes on";
+  EXPECT_EQ(world.Routines().Count(), 1u);
+}
+
+Routine StopsItselfById(Host& host, const RoutineId& self, int& steps) {
+  co_await NextFrame{};
+  ++steps;
+  host.StopRoutine(self);
+  ++steps;  // a stopped routine runs on to its next wait, which it never leaves
+  co_await NextFrame{};
+  ++steps;
+}
+
+TEST(Routines, StopRoutineEndsOneRoutineAndIgnoresIdsThatAreGone) {
+  World world(1);
+  Host* host = world.CreateObject("host")->AddComponent<Host>();
+  Host* other = world.CreateObject("other")->AddComponent<Host>();
+  int steps = 0, kept = 0, stopped = 0;
+  RoutineId self = 0;
+  self = host->StartRoutine(StopsItselfById(*host, self, steps));
+  const RoutineId keptId = host->StartRoutine(CountFrames(kept));
+  const RoutineId stoppedId = other->StartRoutine(CountFrames(stopped));
+  host->StopRoutine(stoppedId);  // any component may stop a routine by its id
+  for (int i = 0; i < 3; ++i) world.Step(kFrame);
+  EXPECT_EQ(steps, 2);
+  EXPECT_EQ(stopped, 0);
+  for (const RoutineId gone : {RoutineId{0}, self, stoppedId, RoutineId{9999}}) host->StopRoutine(gone);
+  world.Step(kFrame);
+  EXPECT_EQ(kept, 4) << "stale and unknown ids stop nothing";
+  host->StopRoutine(keptId);
+  EXPECT_EQ(world.Routines().Count(), 0u);
+}
+
+Routine StepOnce(int& steps) {
+  ++steps;
+  co_await NextFrame{};
+}
+
+// Runs `action` when the frame that holds it is freed, as a frame local's destructor may.
+struct RunsOnLeave {
+  std::function<void()> action;
+  ~RunsOnLeave() { action(); }
+};
+
+Routine HoldsUntilStopped(std::function<void()> onLeave) {
+  RunsOnLeave local{std::move(onLeave)};
+  for (;;) co_await NextFrame{};
+}
+
+TEST(Routines, AFrameLocalMayStartAndStopRoutinesAsItsFrameIsFreed) {
+  World world(1);
+  Host* host = world.CreateObject("host")->AddComponent<Host>();
+  int victimFrames = 0, lateFrames = 0;
+  const RoutineId victim = host->StartRoutine(CountFrames(victimFrames));
+  const RoutineId starter = host->StartRoutine(HoldsUntilStopped([&] { host->StartRoutine(CountFrames(lateFrames)); }));
+  const RoutineId stopper = host->StartRoutine(HoldsUntilStopped([&] { host->StopRoutine(victim); }));
+  host->StopRoutine(starter);
+  host->StopRoutine(stopper);
+  for (int i = 0; i < 2; ++i) world.Step(kFrame);
+  EXPECT_EQ(lateFrames, 2) << "the routine started by a freed frame runs";
+  EXPECT_EQ(victimFrames, 0) << "the routine stopped by a freed frame is gone";
+  EXPECT_EQ(world.Routines().Count(), 1u);
+
+  // Routines still held when the scheduler goes are freed the same way.
+  int orphanSteps = 0;
+  {
+    RoutineScheduler scheduler(world.GetTime());
+    scheduler.Start(*host, HoldsUntilStopped([&] { scheduler.Start(*host, StepOnce(orphanSteps)); }));
+  }
+  EXPECT_EQ(orphanSteps, 0) << "nothing starts while the scheduler closes";
+}
+
+Routine WaitsOn(std::function<bool()> condition, bool& resumed) {
+  co_await WaitUntil{std::move(condition)};
+  resumed = true;
+}
+
+TEST(Routines, AWaitConditionThatThrowsEndsOnlyItsRoutine) {
+  World world(1);
+  testing_support::LogCapture log;
+  Host* host = world.CreateObject("host")->AddComponent<Host>();
+  bool armed = false, resumed = false;
+  int frames = 0;
+  host->StartRoutine(WaitsOn(
+      [&armed]() -> bool {
+        if (armed) throw std::runtime_error("condition broke");
+        return false;
+      },
+      resumed));
+  host->StartRoutine(CountFrames(frames));
+  world.Step(kFrame);
+  armed = true;
+  for (int i = 0; i < 3; ++i) EXPECT_NO_THROW(world.Step(kFrame));
+  EXPECT_FALSE(resumed);
+  EXPECT_EQ(frames, 4) << "the component's other routine goes on";
+  EXPECT_EQ(log.Count(LogLevel::Error, "wait condition of engine::(anonymous namespace)::Host on 'host': condition broke"), 1);
+  EXPECT_EQ(world.Routines().Count(), 1u);
 }
 
 TEST(Routines, TimeScaleSlowsGameTimeWaitsOnly) {
