@@ -40,11 +40,13 @@ void BM_BuildData_100k(benchmark::State& state) {
                                         WriteInput(folder / "question_category_2.json", 50000, 50000)};
   std::ostream discard(nullptr);
   engine::Random random(7);
+  const questions::AES cipher(questions::CipherSettings::LoadFile(fs::path(TRITHUC_ASSETS_DIR) / "settings.json"));
   for (auto _ : state) {
     state.PauseTiming();
     fs::remove(folder / "questions_new_3.sqlite");
     state.ResumeTiming();
-    questionbuilder::GenerateData builder([&random](int lo, int hiExclusive) { return random.Range(lo, hiExclusive); });
+    questionbuilder::GenerateData builder([&random](int lo, int hiExclusive) { return random.Range(lo, hiExclusive); },
+                                          cipher);
     benchmark::DoNotOptimize(builder.BuildData(inputs, folder / "questions_new_3.sqlite", discard));
   }
   fs::remove_all(folder);
@@ -54,7 +56,6 @@ BENCHMARK(BM_BuildData_100k)->Unit(benchmark::kMillisecond)->Iterations(1)->Repe
 }  // namespace
 
 int main(int argc, char** argv) {
-  questions::AES::Configure(questions::CipherSettings::LoadFile(fs::path(TRITHUC_ASSETS_DIR) / "settings.json"));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

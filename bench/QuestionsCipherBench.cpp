@@ -18,15 +18,22 @@ namespace {
 // 64 bytes of UTF-8: two cipher blocks, no padding.
 const std::string answer = "Thành phố Hồ Chí Minh, Hà Nội, Đà Nẵng và Huế!";  // 62 bytes
 
+// The shipped keys, read once.
+const questions::AES& Shipped() {
+  static const questions::AES cipher(
+      questions::CipherSettings::LoadFile(std::filesystem::path(TRITHUC_ASSETS_DIR) / "settings.json"));
+  return cipher;
+}
+
 std::string Cipher() {
   std::string text = answer;
   text.resize(64, '.');
-  return questions::AES::encrypt(text);
+  return Shipped().encrypt(text);
 }
 
 void BM_Decrypt64_Ours(benchmark::State& state) {
   const std::string cipher = Cipher();
-  for (auto _ : state) benchmark::DoNotOptimize(questions::AES::decrypt(cipher));
+  for (auto _ : state) benchmark::DoNotOptimize(Shipped().decrypt(cipher));
 }
 BENCHMARK(BM_Decrypt64_Ours)->Unit(benchmark::kNanosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
@@ -34,8 +41,8 @@ BENCHMARK(BM_Decrypt64_Ours)->Unit(benchmark::kNanosecond)->Repetitions(15)->Rep
 // call, CBC decrypt, UTF-8 decode. The module stays open across calls (in its favour).
 void BM_Decrypt64_Libmcrypt(benchmark::State& state) {
   const std::string cipher = Cipher();
-  std::string key = questions::AES::Settings().AES_KEY;
-  std::string iv = questions::AES::Settings().AES_IV;
+  std::string key = Shipped().Settings().AES_KEY;
+  std::string iv = Shipped().Settings().AES_IV;
   MCRYPT module = mcrypt_module_open(const_cast<char*>("rijndael-256"), nullptr, const_cast<char*>("cbc"), nullptr);
   if (module == MCRYPT_FAILED) {
     state.SkipWithError("libmcrypt has no rijndael-256");
@@ -56,8 +63,8 @@ BENCHMARK(BM_Decrypt64_Libmcrypt)->Unit(benchmark::kNanosecond)->Repetitions(15)
 // As above, with a cipher object made for each call as ours is.
 void BM_Decrypt64_LibmcryptOpenPerCall(benchmark::State& state) {
   const std::string cipher = Cipher();
-  std::string key = questions::AES::Settings().AES_KEY;
-  std::string iv = questions::AES::Settings().AES_IV;
+  std::string key = Shipped().Settings().AES_KEY;
+  std::string iv = Shipped().Settings().AES_IV;
   for (auto _ : state) {
     questions::Bytes data = questions::Base64::Decode(cipher);
     MCRYPT module = mcrypt_module_open(const_cast<char*>("rijndael-256"), nullptr, const_cast<char*>("cbc"), nullptr);
@@ -74,15 +81,13 @@ BENCHMARK(BM_Decrypt64_LibmcryptOpenPerCall)->Unit(benchmark::kNanosecond)->Repe
 void BM_Encrypt64_Ours(benchmark::State& state) {
   std::string text = answer;
   text.resize(64, '.');
-  for (auto _ : state) benchmark::DoNotOptimize(questions::AES::encrypt(text));
+  for (auto _ : state) benchmark::DoNotOptimize(Shipped().encrypt(text));
 }
 BENCHMARK(BM_Encrypt64_Ours)->Unit(benchmark::kNanosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  questions::AES::Configure(
-      questions::CipherSettings::LoadFile(std::filesystem::path(TRITHUC_ASSETS_DIR) / "settings.json"));
   bench_support::MedianRatioReporter reporter({
       {"BM_Decrypt64_Ours", "BM_Decrypt64_Libmcrypt", "at most 1.0"},
       {"BM_Decrypt64_Ours", "BM_Decrypt64_LibmcryptOpenPerCall", "at most 1.0"},

@@ -35,6 +35,12 @@ Databases& Setup() {
   return databases;
 }
 
+// The shipped keys, read once.
+const questions::AES& Shipped() {
+  static const questions::AES cipher(questions::CipherSettings::LoadFile(fs::path(TRITHUC_ASSETS_DIR) / "settings.json"));
+  return cipher;
+}
+
 void MakeLargeDatabase(const fs::path& file) {
   std::mt19937 generator(15);
   std::uniform_int_distribution<int> level(1, 15);
@@ -43,7 +49,7 @@ void MakeLargeDatabase(const fs::path& file) {
   for (int i = 0; i < 100000; ++i) {
     questions::question q;
     q.Question = "Câu hỏi số " + std::to_string(i) + ": thành phố nào là thủ đô của quốc gia này?";
-    q.CaseA = questions::AES::encrypt("Đáp án A số " + std::to_string(i));
+    q.CaseA = Shipped().encrypt("Đáp án A số " + std::to_string(i));
     q.CaseB = "Đáp án B của câu " + std::to_string(i);
     q.CaseC = "Đáp án C của câu " + std::to_string(i);
     q.CaseD = "Đáp án D của câu " + std::to_string(i);
@@ -101,6 +107,7 @@ DataManager* Manager(engine::World& world, const fs::path& folder) {
   auto* manager = world.CreateObject("DataManager")->AddComponent<DataManager>();
   manager->SetStorage({folder, {}, {}});
   manager->SetRandom([&world](int lo, int hiExclusive) { return world.GetRandom().Range(lo, hiExclusive); });
+  manager->SetCipher(Shipped());
   manager->ChooseQuestionDataSource();
   return manager;
 }
@@ -119,7 +126,7 @@ void HandWrittenDraw(benchmark::State& state, const fs::path& folder) {
   for (auto _ : state) {
     std::vector<questions::question> rows = select.Level(level++ % 15 + 1);
     questions::question drawn = std::move(rows[static_cast<std::size_t>(random.Range(0, static_cast<int>(rows.size())))]);
-    drawn.CaseA = questions::AES::decrypt(drawn.CaseA);
+    drawn.CaseA = Shipped().decrypt(drawn.CaseA);
     benchmark::DoNotOptimize(drawn);
   }
 }
@@ -153,15 +160,13 @@ BENCHMARK(BM_Draw_100k_HandWritten)->Unit(benchmark::kMillisecond)->Repetitions(
 }  // namespace
 
 int main(int argc, char** argv) {
-  questions::AES::Configure(questions::CipherSettings::LoadFile(fs::path(TRITHUC_ASSETS_DIR) / "settings.json"));
   Databases& databases = Setup();
   databases.folder = fs::temp_directory_path() / ("trithuc-draw-bench-" + std::to_string(std::random_device{}()));
   databases.shippedFolder = databases.folder / "shipped";
   databases.largeFolder = databases.folder / "large";
   fs::create_directories(databases.shippedFolder);
   fs::create_directories(databases.largeFolder);
-  fs::copy_file(fs::path(TRITHUC_ASSETS_DIR) / "package/assets/questions_new_1.sqlite",
-                databases.shippedFolder / DataManager::DATA_FILE_PATH);
+  fs::copy_file(TRITHUC_SHIPPED_DATABASE, databases.shippedFolder / DataManager::DATA_FILE_PATH);
   MakeLargeDatabase(databases.largeFolder / DataManager::DATA_FILE_PATH);
 
   bench_support::MedianRatioReporter reporter({

@@ -8,7 +8,7 @@
 #include "AllocationCounter.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/ui/DemoScene.h"
+#include "tools/uidemo/DemoScene.h"
 #include "engine/ui/OffscreenTarget.h"
 #include "engine/ui/UiSystem.h"
 
@@ -23,7 +23,7 @@ struct DemoFixture {
   engine::UiSystem& ui = engine::UiSystem::Install(world, std::string(TRITHUC_ASSETS_DIR) + "/resources");
 
   DemoFixture() {
-    engine::DemoScene::Build(world);
+    uidemo::DemoScene::Build(world);
     world.Step(kFrame);
   }
   void DrawFrame() {

@@ -3,6 +3,7 @@
 #include <bit>
 #include <memory>
 #include <span>
+#include <utility>
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -14,26 +15,6 @@
 
 namespace questions {
 namespace {
-
-// ---- shared state ------------------------------------------------------------------
-
-struct SharedState {
-  CipherSettings settings;
-  Bytes iv;  // the shared AES cipher's IV: the last one GenerateIV or Encrypt made
-};
-
-SharedState& State() {
-  static SharedState state;
-  return state;
-}
-
-Bytes SharedKey() {
-  const std::string& keyString = State().settings.keyString;
-  if (keyString.size() < static_cast<std::size_t>(AES::keySize)) {
-    throw CipherError(CipherFailure::KeyLength, "keyString must hold at least 16 bytes");
-  }
-  return Bytes(keyString.begin(), keyString.begin() + AES::keySize);
-}
 
 Bytes ToBytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
 
@@ -131,37 +112,28 @@ Unsigned ReadLittleEndian(const Bytes& plain) {
   return bits;
 }
 
-template <typename Unsigned>
-std::string EncryptBits(Unsigned bits) {
-  return Base64::Encode(AES::Encrypt(LittleEndian(bits)));
-}
-
-template <typename Unsigned>
-Unsigned DecryptBits(const Bytes& encrypted) {
-  return ReadLittleEndian<Unsigned>(AES::Decrypt(encrypted));
-}
-
-template <typename Unsigned>
-Unsigned DecryptBits(std::string_view encrypted) {
-  return DecryptBits<Unsigned>(Base64::Decode(encrypted));
-}
-
 }  // namespace
 
 // ---- 1. settings -------------------------------------------------------------------
 
-void AES::Configure(const CipherSettings& settings) { State().settings = settings; }
+AES::AES(CipherSettings settings) : settings(std::move(settings)) {}
 
-const CipherSettings& AES::Settings() { return State().settings; }
+Bytes AES::SharedKey() const {
+  const std::string& keyString = settings.keyString;
+  if (keyString.size() < static_cast<std::size_t>(keySize)) {
+    throw CipherError(CipherFailure::KeyLength, "keyString must hold at least 16 bytes");
+  }
+  return Bytes(keyString.begin(), keyString.begin() + keySize);
+}
 
 // ---- 2. table scheme ---------------------------------------------------------------
 
-std::string AES::encrypt(std::string_view clearText) {
-  return EncryptRJ256(State().settings.AES_KEY, State().settings.AES_IV, clearText);
+std::string AES::encrypt(std::string_view clearText) const {
+  return EncryptRJ256(settings.AES_KEY, settings.AES_IV, clearText);
 }
 
-std::string AES::decrypt(std::string_view encryptText) {
-  return DecryptRJ256(State().settings.AES_KEY, State().settings.AES_IV, encryptText);
+std::string AES::decrypt(std::string_view encryptText) const {
+  return DecryptRJ256(settings.AES_KEY, settings.AES_IV, encryptText);
 }
 
 std::string AES::EncryptRJ256(std::string_view pkey, std::string_view piv, std::string_view clearText) {
@@ -189,12 +161,9 @@ std::string AES::DecryptRJ256(std::string_view pkey, std::string_view piv, std::
 
 // ---- 3. value scheme, bytes --------------------------------------------------------
 
-Bytes AES::GenerateIV() {
-  State().iv = RandomIv();
-  return State().iv;
-}
+Bytes AES::GenerateIV() { return RandomIv(); }
 
-Bytes AES::Encrypt(const Bytes& buffer) {
+Bytes AES::Encrypt(const Bytes& buffer) const {
   const Bytes key = SharedKey();
   const Bytes iv = GenerateIV();
   Bytes output = iv;
@@ -203,7 +172,7 @@ Bytes AES::Encrypt(const Bytes& buffer) {
   return output;
 }
 
-Bytes AES::Decrypt(const Bytes& buffer) {
+Bytes AES::Decrypt(const Bytes& buffer) const {
   const Bytes key = SharedKey();
   if (buffer.size() < static_cast<std::size_t>(IvLength)) {
     throw CipherError(CipherFailure::CipherLength, "ciphertext is shorter than its IV");
@@ -211,13 +180,13 @@ Bytes AES::Decrypt(const Bytes& buffer) {
   return RunCbc(Way::Decrypt, buffer.data() + IvLength, buffer.size() - IvLength, key, buffer.data(), IvLength);
 }
 
-Bytes AES::EncryptIV(const Bytes& buffer, const Bytes& IV) { return EncryptKeyIV(buffer, SharedKey(), IV); }
+Bytes AES::EncryptIV(const Bytes& buffer, const Bytes& IV) const { return EncryptKeyIV(buffer, SharedKey(), IV); }
 
 Bytes AES::EncryptKeyIV(const Bytes& buffer, const Bytes& key, const Bytes& IV) {
   return RunCbc(Way::Encrypt, buffer.data(), buffer.size(), key, IV.data(), IV.size());
 }
 
-Bytes AES::DecryptIV(const Bytes& buffer, const Bytes& IV) { return DecryptKeyIV(buffer, SharedKey(), IV); }
+Bytes AES::DecryptIV(const Bytes& buffer, const Bytes& IV) const { return DecryptKeyIV(buffer, SharedKey(), IV); }
 
 Bytes AES::DecryptKeyIV(const Bytes& buffer, const Bytes& key, const Bytes& IV) {
   return RunCbc(Way::Decrypt, buffer.data(), buffer.size(), key, IV.data(), IV.size());
@@ -225,72 +194,87 @@ Bytes AES::DecryptKeyIV(const Bytes& buffer, const Bytes& key, const Bytes& IV) 
 
 // ---- 3. value scheme, texts --------------------------------------------------------
 
-std::string AES::Encrypt(std::string_view unencrypted) { return Base64::Encode(Encrypt(ToBytes(unencrypted))); }
+std::string AES::Encrypt(std::string_view unencrypted) const { return Base64::Encode(Encrypt(ToBytes(unencrypted))); }
 
-std::string AES::Decrypt(std::string_view encrypted) { return DecryptString(encrypted); }
+std::string AES::Decrypt(std::string_view encrypted) const { return DecryptString(encrypted); }
 
-std::string AES::DecryptString(std::string_view encrypted) { return DecryptString(Base64::Decode(encrypted)); }
+std::string AES::DecryptString(std::string_view encrypted) const { return DecryptString(Base64::Decode(encrypted)); }
 
-std::string AES::DecryptString(const Bytes& encrypted) { return Utf8::Decode(AsText(Decrypt(encrypted))); }
+std::string AES::DecryptString(const Bytes& encrypted) const { return Utf8::Decode(AsText(Decrypt(encrypted))); }
 
-std::string AES::EncryptIV(std::string_view unencrypted, const Bytes& vector) {
+std::string AES::EncryptIV(std::string_view unencrypted, const Bytes& vector) const {
   return Base64::Encode(EncryptIV(ToBytes(unencrypted), vector));
 }
 
-std::string AES::DecryptIV(std::string_view encrypted, const Bytes& vector) {
+std::string AES::DecryptIV(std::string_view encrypted, const Bytes& vector) const {
   return Utf8::Decode(AsText(DecryptIV(Base64::Decode(encrypted), vector)));
 }
 
 // ---- 4. single values --------------------------------------------------------------
 
-std::string AES::Encrypt(bool value) { return EncryptBits<std::uint8_t>(value ? 1 : 0); }
-std::string AES::Encrypt(char16_t value) { return EncryptBits<std::uint16_t>(value); }
-std::string AES::Encrypt(double value) { return EncryptBits(std::bit_cast<std::uint64_t>(value)); }
-std::string AES::Encrypt(float value) { return EncryptBits(std::bit_cast<std::uint32_t>(value)); }
-std::string AES::Encrypt(std::int32_t value) { return EncryptBits(static_cast<std::uint32_t>(value)); }
-std::string AES::Encrypt(std::int64_t value) { return EncryptBits(static_cast<std::uint64_t>(value)); }
-std::string AES::Encrypt(std::int16_t value) { return EncryptBits(static_cast<std::uint16_t>(value)); }
-std::string AES::Encrypt(std::uint32_t value) { return EncryptBits(value); }
-std::string AES::Encrypt(std::uint64_t value) { return EncryptBits(value); }
-std::string AES::Encrypt(std::uint16_t value) { return EncryptBits(value); }
+template <typename Unsigned>
+std::string AES::EncryptBits(Unsigned bits) const {
+  return Base64::Encode(Encrypt(LittleEndian(bits)));
+}
 
-bool AES::DecryptBool(std::string_view encrypted) { return DecryptBits<std::uint8_t>(encrypted) != 0; }
-bool AES::DecryptBool(const Bytes& encrypted) { return DecryptBits<std::uint8_t>(encrypted) != 0; }
-char16_t AES::DecryptChar(std::string_view encrypted) { return DecryptBits<std::uint16_t>(encrypted); }
-char16_t AES::DecryptChar(const Bytes& encrypted) { return DecryptBits<std::uint16_t>(encrypted); }
-double AES::DecryptDouble(std::string_view encrypted) {
+template <typename Unsigned>
+Unsigned AES::DecryptBits(const Bytes& encrypted) const {
+  return ReadLittleEndian<Unsigned>(Decrypt(encrypted));
+}
+
+template <typename Unsigned>
+Unsigned AES::DecryptBits(std::string_view encrypted) const {
+  return DecryptBits<Unsigned>(Base64::Decode(encrypted));
+}
+
+std::string AES::Encrypt(bool value) const { return EncryptBits<std::uint8_t>(value ? 1 : 0); }
+std::string AES::Encrypt(char16_t value) const { return EncryptBits<std::uint16_t>(value); }
+std::string AES::Encrypt(double value) const { return EncryptBits(std::bit_cast<std::uint64_t>(value)); }
+std::string AES::Encrypt(float value) const { return EncryptBits(std::bit_cast<std::uint32_t>(value)); }
+std::string AES::Encrypt(std::int32_t value) const { return EncryptBits(static_cast<std::uint32_t>(value)); }
+std::string AES::Encrypt(std::int64_t value) const { return EncryptBits(static_cast<std::uint64_t>(value)); }
+std::string AES::Encrypt(std::int16_t value) const { return EncryptBits(static_cast<std::uint16_t>(value)); }
+std::string AES::Encrypt(std::uint32_t value) const { return EncryptBits(value); }
+std::string AES::Encrypt(std::uint64_t value) const { return EncryptBits(value); }
+std::string AES::Encrypt(std::uint16_t value) const { return EncryptBits(value); }
+
+bool AES::DecryptBool(std::string_view encrypted) const { return DecryptBits<std::uint8_t>(encrypted) != 0; }
+bool AES::DecryptBool(const Bytes& encrypted) const { return DecryptBits<std::uint8_t>(encrypted) != 0; }
+char16_t AES::DecryptChar(std::string_view encrypted) const { return DecryptBits<std::uint16_t>(encrypted); }
+char16_t AES::DecryptChar(const Bytes& encrypted) const { return DecryptBits<std::uint16_t>(encrypted); }
+double AES::DecryptDouble(std::string_view encrypted) const {
   return std::bit_cast<double>(DecryptBits<std::uint64_t>(encrypted));
 }
-double AES::DecryptDouble(const Bytes& encrypted) {
+double AES::DecryptDouble(const Bytes& encrypted) const {
   return std::bit_cast<double>(DecryptBits<std::uint64_t>(encrypted));
 }
-float AES::DecryptFloat(std::string_view encrypted) {
+float AES::DecryptFloat(std::string_view encrypted) const {
   return std::bit_cast<float>(DecryptBits<std::uint32_t>(encrypted));
 }
-float AES::DecryptFloat(const Bytes& encrypted) { return std::bit_cast<float>(DecryptBits<std::uint32_t>(encrypted)); }
-std::int32_t AES::DecryptInt(std::string_view encrypted) {
+float AES::DecryptFloat(const Bytes& encrypted) const { return std::bit_cast<float>(DecryptBits<std::uint32_t>(encrypted)); }
+std::int32_t AES::DecryptInt(std::string_view encrypted) const {
   return static_cast<std::int32_t>(DecryptBits<std::uint32_t>(encrypted));
 }
-std::int32_t AES::DecryptInt(const Bytes& encrypted) {
+std::int32_t AES::DecryptInt(const Bytes& encrypted) const {
   return static_cast<std::int32_t>(DecryptBits<std::uint32_t>(encrypted));
 }
-std::int64_t AES::DecryptLong(std::string_view encrypted) {
+std::int64_t AES::DecryptLong(std::string_view encrypted) const {
   return static_cast<std::int64_t>(DecryptBits<std::uint64_t>(encrypted));
 }
-std::int64_t AES::DecryptLong(const Bytes& encrypted) {
+std::int64_t AES::DecryptLong(const Bytes& encrypted) const {
   return static_cast<std::int64_t>(DecryptBits<std::uint64_t>(encrypted));
 }
-std::int16_t AES::DecryptShort(std::string_view encrypted) {
+std::int16_t AES::DecryptShort(std::string_view encrypted) const {
   return static_cast<std::int16_t>(DecryptBits<std::uint16_t>(encrypted));
 }
-std::int16_t AES::DecryptShort(const Bytes& encrypted) {
+std::int16_t AES::DecryptShort(const Bytes& encrypted) const {
   return static_cast<std::int16_t>(DecryptBits<std::uint16_t>(encrypted));
 }
-std::uint32_t AES::DecryptUInt(std::string_view encrypted) { return DecryptBits<std::uint32_t>(encrypted); }
-std::uint32_t AES::DecryptUInt(const Bytes& encrypted) { return DecryptBits<std::uint32_t>(encrypted); }
-std::uint64_t AES::DecryptULong(std::string_view encrypted) { return DecryptBits<std::uint64_t>(encrypted); }
-std::uint64_t AES::DecryptULong(const Bytes& encrypted) { return DecryptBits<std::uint64_t>(encrypted); }
-std::uint16_t AES::DecryptUShort(std::string_view encrypted) { return DecryptBits<std::uint16_t>(encrypted); }
-std::uint16_t AES::DecryptUShort(const Bytes& encrypted) { return DecryptBits<std::uint16_t>(encrypted); }
+std::uint32_t AES::DecryptUInt(std::string_view encrypted) const { return DecryptBits<std::uint32_t>(encrypted); }
+std::uint32_t AES::DecryptUInt(const Bytes& encrypted) const { return DecryptBits<std::uint32_t>(encrypted); }
+std::uint64_t AES::DecryptULong(std::string_view encrypted) const { return DecryptBits<std::uint64_t>(encrypted); }
+std::uint64_t AES::DecryptULong(const Bytes& encrypted) const { return DecryptBits<std::uint64_t>(encrypted); }
+std::uint16_t AES::DecryptUShort(std::string_view encrypted) const { return DecryptBits<std::uint16_t>(encrypted); }
+std::uint16_t AES::DecryptUShort(const Bytes& encrypted) const { return DecryptBits<std::uint16_t>(encrypted); }
 
 }  // namespace questions

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include <nlohmann/json.hpp>
+namespace engine {
+class Settings;
+}
 
 namespace questions {
 
@@ -15,9 +17,9 @@ struct CipherSettings {
   std::string AES_IV;     // 32 ASCII characters: IV of the table scheme
   std::string keyString;  // 16 ASCII characters: key of the value scheme
 
-  // Reads the "cipher" section of the settings (an object). Absent keys stay empty, so a
+  // Reads the "cipher" section of the deployment settings. Absent keys stay empty, so a
   // cipher used with them raises the wrong-length error instead of using a made-up key.
-  static CipherSettings FromSection(const nlohmann::json& cipher);
+  static CipherSettings From(const engine::Settings& settings);
 
   // Reads the "cipher" section of a settings file; raises std::runtime_error when the
   // file cannot be read or parsed (tools must not build with a missing key file).

@@ -6,9 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/io/Folders.h"
 #include "engine/io/PreferenceStore.h"
+#include "engine/io/Settings.h"
 #include "engine/io/WebClient.h"
-#include "kit/core/SManager.h"
-#include "questions/AES.h"
+#include "kit/core/SDataManager.h"
+#include "questions/CipherError.h"
 #include "questions/LocalMoment.h"
 
 namespace {
@@ -45,6 +46,8 @@ void DataManager::SetStorage(questions::DataService::Storage value) { storage = 
 
 void DataManager::SetRandom(questions::RandomRange value) { random = std::move(value); }
 
+void DataManager::SetCipher(questions::AES value) { cipher.emplace(std::move(value)); }
+
 void DataManager::OnInited() {
   if (!IsDoneFirstPlay()) {
     SetEndFirstPlay();
@@ -52,7 +55,7 @@ void DataManager::OnInited() {
     WriteInt(kMusic, 1);
     SetNumHint(kFreeHintNum);
   }
-  const Pelikit::SManager* kit = Pelikit::SManager::HasInstance() ? Pelikit::SManager::Instance() : nullptr;
+  const Pelikit::SDataManager* kit = Pelikit::SDataManager::Instance();
   if (const Pelikit::SDataModel* data = kit ? kit->Data() : nullptr) {
     if (data->App.IsClearRate == 1 && !IsDoneClearRate()) DoneClearRate();
     if (data->App.IsClearData == 1 && !IsDoneClearData()) DoneClearData();
@@ -64,6 +67,9 @@ void DataManager::OnInited() {
 void DataManager::WireEngine() {
   engine::World& world = GetWorld();
   if (!random) random = [&world](int lo, int hiExclusive) { return world.GetRandom().Range(lo, hiExclusive); };
+  if (const auto* settings = world.GetService<engine::Settings>(); settings && !cipher) {
+    cipher.emplace(questions::CipherSettings::From(*settings));
+  }
   if (storage.readPackage) return;
   const auto* folders = world.GetService<engine::Folders>();
   auto* web = world.GetService<engine::WebClient>();
@@ -93,6 +99,9 @@ std::optional<std::vector<DataManager::question>> DataManager::GetAllQuestionsBy
 std::optional<DataManager::question> DataManager::GetQuestionByOrder(int order) {
   std::optional<std::vector<question>> level = GetAllQuestionsByOrder(order);
   if (!level) return std::nullopt;
+  if (!cipher) {
+    throw questions::CipherError(questions::CipherFailure::KeyLength, "no cipher keys are set up for the question draw");
+  }
   if (!random) {
     engine::Log::Error("DataManager: no random source set up for the question draw");
     return std::nullopt;
@@ -101,7 +110,7 @@ std::optional<DataManager::question> DataManager::GetQuestionByOrder(int order) 
   int index = random(0, count);
   while (index < 0 || index >= count) index = random(0, count);  // draw again until a record is hit
   question drawn = std::move((*level)[static_cast<std::size_t>(index)]);
-  drawn.CaseA = questions::AES::decrypt(drawn.CaseA);
+  drawn.CaseA = cipher->decrypt(drawn.CaseA);
   return drawn;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kit/core/SSingleton.h"
+#include "questions/AES.h"
 #include "questions/DataService.h"
 #include "questions/RandomRange.h"
 #include "questions/question.h"
@@ -31,10 +32,13 @@ class DataManager : public Pelikit::SSingleton<DataManager> {
   // sends it as the name of the database in use.
   std::string dataName;
 
-  // Where the database lives and the random source of the draw. Start-up takes them
-  // from the engine (data folder, package, web request, random source); tests set them.
+  // Where the database lives, the random source of the draw and the cipher of the
+  // stored answers. Start-up takes what is not set yet from the engine (data folder,
+  // package, web request, random source, and the cipher keys of the deployment
+  // settings); tests set them.
   void SetStorage(questions::DataService::Storage storage);
   void SetRandom(questions::RandomRange random);
+  void SetCipher(questions::AES cipher);
 
   // Opens the question database (copying it on the first start). Raises DatabaseError
   // when it cannot be opened; the source then stays unset.
@@ -44,7 +48,8 @@ class DataManager : public Pelikit::SSingleton<DataManager> {
   // The questions of level `order`, or none when there is no source or no such row.
   std::optional<std::vector<question>> GetAllQuestionsByOrder(int order);
   // One question of level `order` drawn at random, with CaseA deciphered; none when
-  // GetAllQuestionsByOrder gives none. Cipher and database errors reach the caller.
+  // GetAllQuestionsByOrder gives none. Cipher and database errors reach the caller (a
+  // CipherError when no cipher has been set up).
   std::optional<question> GetQuestionByOrder(int order);
 
   // Progress: a flag reads as done only when its stored integer is 1.
@@ -95,5 +100,6 @@ class DataManager : public Pelikit::SSingleton<DataManager> {
 
   questions::DataService::Storage storage;
   questions::RandomRange random;
+  std::optional<questions::AES> cipher;
   std::optional<questions::DataService> connector;
 };

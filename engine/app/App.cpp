@@ -7,6 +7,7 @@
 #include <csignal>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 #include <variant>
 
 #include "engine/anim/AnimationSystem.h"
@@ -21,7 +22,6 @@
 #include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
 #include "engine/io/WebClient.h"
-#include "engine/ui/DemoScene.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -50,28 +50,30 @@ std::string KeyName(std::string key) {
 
 }  // namespace
 
-int App::Main(int argc, char** argv, const Setup& setup) {
-  auto parsed = AppOptions::Parse(argc, argv);
+int App::Main(int argc, char** argv, const AppInfo& info, const Setup& setup) {
+  auto parsed = AppOptions::Parse(argc, argv, info.switches);
   if (auto* problem = std::get_if<std::string>(&parsed)) {
-    std::cerr << "trithuc: " << *problem << '\n';
+    std::cerr << info.name << ": " << *problem << '\n';
     return 2;
   }
   AppOptions options = std::get<AppOptions>(std::move(parsed));
   if (options.help) {
-    std::cout << AppOptions::Usage();
+    std::cout << info.usage;
     return 0;
   }
   if (options.version) {
-    std::cout << "trithuc " << TRITHUC_VERSION << '\n';
+    std::cout << info.name << ' ' << info.version << '\n';
     return 0;
   }
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
-  App app(std::move(options));
+  App app(info, std::move(options));
   return app.Run(setup);
 }
 
-App::App(AppOptions options) : options(std::move(options)) {
+App::App(AppInfo info, AppOptions options) : info(std::move(info)), options(std::move(options)) {
+  // Without it the XDG defaults would be the shared XDG folders themselves.
+  if (this->info.folderName.empty()) throw std::invalid_argument("the program names no folder of its own");
   OpenTrace();
   world = std::make_unique<World>(this->options.seed.value_or(Random::RandomSeed()));
   AddServices();
@@ -98,18 +100,22 @@ void App::OpenTrace() {
   if (traceFile) {
     Trace::Open(traceFile);
   } else {
-    std::cerr << "trithuc: cannot write the trace to " << *options.trace << '\n';
+    std::cerr << info.name << ": cannot write the trace to " << *options.trace << '\n';
   }
 }
 
 void App::AddServices() {
-  Folders folders = Folders::Defaults(TRITHUC_ASSETS_DIR);
+  Folders folders = Folders::Defaults(info.folderName, info.assets);
+  if (options.packageDir) {
+    folders.SetPackage(*options.packageDir);
+  } else if (!info.package.empty()) {
+    folders.SetPackage(info.package);
+  }
   if (options.dataDir) folders.SetData(*options.dataDir);
   if (options.cacheDir) folders.SetCache(*options.cacheDir);
-  if (options.packageDir) folders.SetPackage(*options.packageDir);
   folders.CreateWritableFolders();
   const std::filesystem::path settingsFile =
-      options.settingsFile ? std::filesystem::path(*options.settingsFile) : std::filesystem::path(TRITHUC_ASSETS_DIR) / "settings.json";
+      options.settingsFile ? std::filesystem::path(*options.settingsFile) : info.assets / "settings.json";
 
   World& w = *world;
   w.AddService(std::make_unique<Settings>(Settings::Load(settingsFile)));
@@ -239,27 +245,23 @@ int App::Run(const Setup& setup) {
     sdlStarted = true;
     IMG_Init(IMG_INIT_PNG);
     display = std::make_unique<Display>(windowed ? Display::Mode::Window : Display::Mode::OffScreen,
-                                        world->GetScreen(), world->GetTime().vSyncCount > 0);
+                                        world->GetScreen(), world->GetTime().vSyncCount > 0, info.title);
     world->AddFrameHook(FramePhase::Draw, [this] { display->DrawFrame(); });
 
     // Sound: the device in the window; headless and --mute keep game time silently.
     AudioServices::Install(*world, world->GetService<Folders>()->Resources(),
                            windowed && !options.mute ? AudioOutput::Device : AudioOutput::Silent);
 
-    // UI: canvases over the world sprites, pointer input, typed text; --demo shows its showcase.
+    // UI: canvases over the world sprites, pointer input, typed text.
     UiSystem& ui = UiSystem::Install(*world, world->GetService<Folders>()->Resources());
     display->AddLayer([&ui](SDL_Renderer& renderer) { ui.Draw(renderer); });
-    if (options.demo) {
-      DemoScene::Build(*world);
-    } else if (setup) {
-      setup(*this);
-    }
+    if (setup) setup(*this);
     return windowed ? RunWindowed() : RunHeadless();
   } catch (const ScriptError& error) {
-    std::cerr << "trithuc: " << error.what() << '\n';
+    std::cerr << info.name << ": " << error.what() << '\n';
     return error.Status();
   } catch (const std::exception& error) {
-    std::cerr << "trithuc: " << error.what() << '\n';
+    std::cerr << info.name << ": " << error.what() << '\n';
     return 1;
   }
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/app/AppInfo.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/ScriptDriver.h"
 
@@ -15,17 +16,17 @@ class GameObject;
 class World;
 
 // The process: reads the command line, makes the World and the engine's
-// services, lets the game build its scene, then runs frames in a window or
+// services, lets the program build its scene, then runs frames in a window or
 // headless under the script driver until asked to quit.
 class App {
  public:
-  // The game's one entry point: builds the scene and starts the bootstrap.
+  // The program's one entry point: builds the scene and starts the bootstrap.
   using Setup = std::function<void(App&)>;
 
-  // Parses the command line and runs; returns the process exit status.
-  static int Main(int argc, char** argv, const Setup& setup);
+  // Parses the command line against `info` and runs; returns the process exit status.
+  static int Main(int argc, char** argv, const AppInfo& info, const Setup& setup);
 
-  explicit App(AppOptions options);
+  App(AppInfo info, AppOptions options);
   App(const App&) = delete;
   App& operator=(const App&) = delete;
   ~App();
@@ -34,6 +35,7 @@ class App {
   int Run(const Setup& setup);
   void RequestQuit() { quitRequested = true; }
 
+  const AppInfo& Info() const { return info; }
   const AppOptions& Options() const { return options; }
   World& GetWorld() { return *world; }
   ScriptDriver& Driver() { return driver; }
@@ -53,6 +55,7 @@ class App {
   bool TimeIsUp() const;
   GameObject* Target(const ScriptCommand& command) const;
 
+  AppInfo info;
   AppOptions options;
   std::unique_ptr<World> world;
   std::unique_ptr<Display> display;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <algorithm>
 #include <string_view>
 
 namespace engine {
@@ -16,7 +17,8 @@ bool ParseNumber(std::string_view text, Number& out) {
 
 }  // namespace
 
-std::variant<AppOptions, std::string> AppOptions::Parse(int argc, const char* const* argv) {
+std::variant<AppOptions, std::string> AppOptions::Parse(int argc, const char* const* argv,
+                                                      const std::vector<std::string>& programSwitches) {
   AppOptions options;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -38,8 +40,8 @@ std::variant<AppOptions, std::string> AppOptions::Parse(int argc, const char* co
       options.help = true;
     } else if (arg == "--version") {
       options.version = true;
-    } else if (arg == "--demo") {
-      options.demo = true;
+    } else if (std::find(programSwitches.begin(), programSwitches.end(), arg) != programSwitches.end()) {
+      if (!options.Has(arg)) options.switches.emplace_back(arg);
     } else if (arg == "--data-dir") {
       problem = text(options.dataDir);
     } else if (arg == "--cache-dir") {
@@ -71,26 +73,24 @@ std::variant<AppOptions, std::string> AppOptions::Parse(int argc, const char* co
   return options;
 }
 
-std::string AppOptions::Usage() {
-  return R"(Usage: trithuc [options]
+std::string AppOptions::OptionsHelp(std::string_view folderName) {
+  const std::string folder(folderName);
+  return "  --headless          run without a window or sound device, in fixed steps of 1/60 s\n"
+         "  --data-dir DIR      persistent data folder (default: $XDG_DATA_HOME/" + folder + ")\n"
+         "  --cache-dir DIR     temporary cache folder (default: $XDG_CACHE_HOME/" + folder + ")\n"
+         "  --package-dir DIR   the installed package folder (default: the program's own)\n"
+         "  --settings FILE     deployment settings (default: the program's settings.json)\n"
+         "  --seed N            seed of the engine's random source (default: a random seed)\n"
+         "  --script FILE|-     run driver commands from FILE or standard input\n"
+         "  --trace FILE|-      write the JSON-lines trace to FILE or standard output\n"
+         "  --seconds S         headless: quit after S seconds of game time\n"
+         "  --mute              no sound output\n"
+         "  --help              show this text\n"
+         "  --version           show the version\n";
+}
 
-Đỉnh Tri Thức: the fifteen-question quiz.
-
-Options:
-  --headless          run without a window or sound device, in fixed steps of 1/60 s
-  --data-dir DIR      persistent data folder (default: $XDG_DATA_HOME/trithuc)
-  --cache-dir DIR     temporary cache folder (default: $XDG_CACHE_HOME/trithuc)
-  --package-dir DIR   the installed package folder (default: the shipped assets/package)
-  --settings FILE     deployment settings (default: the shipped assets/settings.json)
-  --seed N            seed of the engine's random source (default: a random seed)
-  --script FILE|-     run driver commands from FILE or standard input
-  --trace FILE|-      write the JSON-lines trace to FILE or standard output
-  --seconds S         headless: quit after S seconds of game time
-  --mute              no sound output
-  --demo              show the UI layer's demo scene instead of the game
-  --help              show this text
-  --version           show the version
-)";
+bool AppOptions::Has(std::string_view name) const {
+  return std::find(switches.begin(), switches.end(), name) != switches.end();
 }
 
 }  // namespace engine

@@ -17,14 +17,14 @@ std::runtime_error SdlFailure(const std::string& what) { return std::runtime_err
 
 }  // namespace
 
-Display::Display(Mode mode, Screen& screen, bool vSync) : mode(mode), screen(screen) {
+Display::Display(Mode mode, Screen& screen, bool vSync, const std::string& title) : mode(mode), screen(screen) {
   if (mode == Mode::OffScreen) {
     surface = SDL_CreateRGBSurfaceWithFormat(0, screen.Width(), screen.Height(), 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) throw SdlFailure("off-screen surface");
     renderer = SDL_CreateSoftwareRenderer(surface);
     if (!renderer) throw SdlFailure("software renderer");
   } else {
-    window = SDL_CreateWindow("Đỉnh Tri Thức", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen.Width(),
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen.Width(),
                               screen.Height(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) throw SdlFailure("window");
     const Uint32 flags = SDL_RENDERER_ACCELERATED | (vSync ? SDL_RENDERER_PRESENTVSYNC : 0);

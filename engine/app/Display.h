@@ -22,9 +22,9 @@ class Display {
   enum class Mode { Window, OffScreen };
   using Layer = std::function<void(SDL_Renderer&)>;
 
-  // Opens the window or the off-screen target at the screen's size; throws
-  // std::runtime_error when SDL cannot provide it.
-  Display(Mode mode, Screen& screen, bool vSync);
+  // Opens the window (titled `title`) or the off-screen target at the screen's size;
+  // throws std::runtime_error when SDL cannot provide it.
+  Display(Mode mode, Screen& screen, bool vSync, const std::string& title);
   Display(const Display&) = delete;
   Display& operator=(const Display&) = delete;
   ~Display();

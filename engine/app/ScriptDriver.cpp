@@ -38,6 +38,7 @@ void ScriptDriver::Load(std::istream& in) {
 }
 
 std::optional<double> ScriptDriver::BeforeFrame(double now) {
+  frameAsked = true;
   while (true) {
     if (frames > 0) {
       --frames;
@@ -47,13 +48,15 @@ std::optional<double> ScriptDriver::BeforeFrame(double now) {
       if (now + kTimeEpsilon < *untilTime) return std::nullopt;
       untilTime.reset();
     }
-    if (next >= script.size()) return std::nullopt;
+    if (next >= script.size()) break;
     const ScriptCommand& command = script[next++];
     const Pause pause = commands.find(command.name)->second.run(command);
     if (pause.stepSeconds) return pause.stepSeconds;
     frames = pause.frames;
     if (pause.untilTime) untilTime = pause.untilTime;
   }
+  frameAsked = false;
+  return std::nullopt;
 }
 
 std::optional<double> ScriptDriver::Number(const std::string& text) {

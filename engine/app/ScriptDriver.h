@@ -44,7 +44,9 @@ class ScriptDriver {
   // Runs commands while none asks for frames; `now` is the game time.
   // Returns the length to give the next frame when a command asked for one.
   std::optional<double> BeforeFrame(double now);
-  bool Finished() const { return next >= script.size() && frames == 0 && !untilTime; }
+  // True once the last BeforeFrame found the script run to its end, the frames its last
+  // command asked for given: the loop runs no further frame for the script.
+  bool Finished() const { return next >= script.size() && !frameAsked; }
 
   // Helpers for argument checks.
   static std::optional<double> Number(const std::string& text);
@@ -56,6 +58,7 @@ class ScriptDriver {
   std::size_t next = 0;
   int frames = 0;
   std::optional<double> untilTime;
+  bool frameAsked = false;  // the last BeforeFrame asked the loop for a frame
 };
 
 }  // namespace engine

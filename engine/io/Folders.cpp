@@ -37,10 +37,10 @@ std::filesystem::path HomeFolder(const Folders::Environment& environment) {
 }
 
 std::filesystem::path XdgFolder(const Folders::Environment& environment, std::string_view variable,
-                                const std::filesystem::path& homeRelative) {
+                                const std::filesystem::path& homeRelative, std::string_view appFolder) {
   std::optional<std::filesystem::path> base = XdgValue(environment, variable);
   std::filesystem::path root = base ? *base : HomeFolder(environment) / homeRelative;
-  return root / Folders::kAppFolder;
+  return root / appFolder;
 }
 
 bool CreateFolder(const std::filesystem::path& folder) {
@@ -60,9 +60,10 @@ std::optional<std::string> Folders::ProcessEnvironment(std::string_view name) {
   return std::string(value);
 }
 
-Folders Folders::Defaults(const std::filesystem::path& assetsRoot, const Environment& environment) {
-  return Folders(XdgFolder(environment, "XDG_DATA_HOME", ".local/share"),
-                 XdgFolder(environment, "XDG_CACHE_HOME", ".cache"), assetsRoot / "package",
+Folders Folders::Defaults(std::string_view appFolder, const std::filesystem::path& assetsRoot,
+                          const Environment& environment) {
+  return Folders(XdgFolder(environment, "XDG_DATA_HOME", ".local/share", appFolder),
+                 XdgFolder(environment, "XDG_CACHE_HOME", ".cache", appFolder), assetsRoot / "package",
                  assetsRoot / "resources");
 }
 

@@ -16,16 +16,14 @@ class Folders {
   // Looks up an environment variable; none when it is unset.
   using Environment = std::function<std::optional<std::string>(std::string_view name)>;
 
-  // The name of the application's own sub-folder under the XDG folders.
-  static constexpr std::string_view kAppFolder = "trithuc";
-
   // Reads the process environment (the default Environment).
   static std::optional<std::string> ProcessEnvironment(std::string_view name);
 
-  // XDG defaults: data in $XDG_DATA_HOME/trithuc (else ~/.local/share/trithuc), cache in
-  // $XDG_CACHE_HOME/trithuc (else ~/.cache/trithuc); an empty or relative XDG value is
+  // XDG defaults for the application's own sub-folder `appFolder`: data in
+  // $XDG_DATA_HOME/appFolder (else ~/.local/share/appFolder), cache in
+  // $XDG_CACHE_HOME/appFolder (else ~/.cache/appFolder); an empty or relative XDG value is
   // ignored. Package and resources are assetsRoot/package and assetsRoot/resources.
-  static Folders Defaults(const std::filesystem::path& assetsRoot,
+  static Folders Defaults(std::string_view appFolder, const std::filesystem::path& assetsRoot,
                           const Environment& environment = ProcessEnvironment);
 
   // Uses the four folders as given (made absolute against the working folder).

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,24 +11,15 @@
 namespace kittest {
 namespace {
 
-// Headless starts of the game on one data folder, read through their traces.
+// Headless starts of the kit's host program on one data folder, read through their traces.
 class KitProgram : public ::testing::Test {
  protected:
   // One start of one second; the `pref` events of its trace.
   std::vector<nlohmann::json> Start() {
-    const std::string command = std::string(TRITHUC_BINARY_DIR) + "/game/trithuc --headless --seed 1 --seconds 1" +
-                                " --data-dir " + (folder / "data").string() + " --cache-dir " +
-                                (folder / "cache").string() + " --trace -";
-    const testing_support::ProgramResult run = testing_support::RunProgram(command);
+    const testing_support::ProgramResult run = testing_support::RunProgram(
+        testing_support::HeadlessCommand(TRITHUC_KIT_HOST, folder.Path()) + " --seconds 1 --trace -");
     EXPECT_EQ(run.status, 0) << run.output;
-    std::vector<nlohmann::json> prefs;
-    std::istringstream lines(run.output);
-    for (std::string line; std::getline(lines, line);) {
-      if (line.empty() || line[0] != '{') continue;
-      nlohmann::json event = nlohmann::json::parse(line);
-      if (event.value("ev", "") == "pref") prefs.push_back(std::move(event));
-    }
-    return prefs;
+    return run.Trace("pref");
   }
 
   static std::vector<int> Counts(const std::vector<nlohmann::json>& prefs) {

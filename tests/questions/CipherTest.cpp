@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "QuestionsTestSupport.h"
+#include "engine/io/Settings.h"
 #include "questions/AES.h"
 #include "questions/Base64.h"
 #include "questions/CipherError.h"
@@ -35,7 +38,7 @@ using testing::ZeroPadded;
 
 class TableCipher : public ::testing::Test {
  protected:
-  void SetUp() override { testing::UseShippedCipher(); }
+  const AES cipher = testing::ShippedCipher();
 };
 
 // Round trips around the block boundary, in UTF-8 bytes, not characters.
@@ -50,18 +53,18 @@ TEST_F(TableCipher, RoundTripKeepsZeroPaddingUpToTheBlock) {
       "Những ước mơ đẹp và Đồng bằng Bắc Bộ",
   };
   for (const std::string& text : texts) {
-    const std::string cipher = AES::encrypt(text);
-    EXPECT_EQ(Base64::Decode(cipher).size(), ZeroPadded(text).size()) << text;
-    EXPECT_EQ(AES::decrypt(cipher), ZeroPadded(text)) << text;
-    EXPECT_EQ(AES::encrypt(text), cipher) << "fixed key and IV: " << text;
+    const std::string sealed = cipher.encrypt(text);
+    EXPECT_EQ(Base64::Decode(sealed).size(), ZeroPadded(text).size()) << text;
+    EXPECT_EQ(cipher.decrypt(sealed), ZeroPadded(text)) << text;
+    EXPECT_EQ(cipher.encrypt(text), sealed) << "fixed key and IV: " << text;
   }
-  EXPECT_EQ(AES::decrypt(AES::encrypt(std::string(32, 'y'))), std::string(32, 'y'));
+  EXPECT_EQ(cipher.decrypt(cipher.encrypt(std::string(32, 'y'))), std::string(32, 'y'));
   EXPECT_EQ(std::string("ẤẦẨẪẬẮẰẲẴẶẾỀỂỄỆỐ").size(), 48u);
 }
 
 TEST_F(TableCipher, EmptyTextStaysEmpty) {
-  EXPECT_EQ(AES::encrypt(""), "");
-  EXPECT_EQ(AES::decrypt(""), "");
+  EXPECT_EQ(cipher.encrypt(""), "");
+  EXPECT_EQ(cipher.decrypt(""), "");
 }
 
 // Random texts of 0 to 200 bytes, Vietnamese among them, under random keys and IVs:
@@ -125,7 +128,7 @@ TEST(Rijndael256Test, AgreesWithLibmcryptOnRandomBinaryBlocksBothWays) {
 
 TEST_F(TableCipher, IllFormedUtf8DecodesToReplacementCharacters) {
   // A lone lead byte comes back as U+FFFD, followed by the zero padding.
-  EXPECT_EQ(AES::decrypt(AES::encrypt("\xC3")), "\xEF\xBF\xBD" + std::string(31, '\0'));
+  EXPECT_EQ(cipher.decrypt(cipher.encrypt("\xC3")), "\xEF\xBF\xBD" + std::string(31, '\0'));
 }
 
 TEST_F(TableCipher, RaisesOnBadKeysAndTexts) {
@@ -141,17 +144,17 @@ TEST_F(TableCipher, RaisesOnBadKeysAndTexts) {
 
   const std::vector<std::string> notBase64 = {"abc", "ab=c", "a===", "=AAA", "AA AA==", "AAAA\n", "AB*D",
                                               "AAA=AAAA"};
-  for (const std::string& text : notBase64) EXPECT_CIPHER_FAILURE(AES::decrypt(text), CipherFailure::Base64);
+  for (const std::string& text : notBase64) EXPECT_CIPHER_FAILURE(cipher.decrypt(text), CipherFailure::Base64);
   // Valid Base64 of 16 and 33 bytes: not whole 32-byte blocks.
-  EXPECT_CIPHER_FAILURE(AES::decrypt(Base64::Encode(Bytes(16, 1))), CipherFailure::CipherLength);
-  EXPECT_CIPHER_FAILURE(AES::decrypt(Base64::Encode(Bytes(33, 1))), CipherFailure::CipherLength);
+  EXPECT_CIPHER_FAILURE(cipher.decrypt(Base64::Encode(Bytes(16, 1))), CipherFailure::CipherLength);
+  EXPECT_CIPHER_FAILURE(cipher.decrypt(Base64::Encode(Bytes(33, 1))), CipherFailure::CipherLength);
 }
 
 TEST(CipherSettingsTest, WithoutSettingsTheCipherRefusesToRun) {
-  AES::Configure(CipherSettings{});
-  EXPECT_CIPHER_FAILURE(AES::encrypt("x"), CipherFailure::KeyLength);
-  EXPECT_CIPHER_FAILURE(AES::Encrypt("x"), CipherFailure::KeyLength);
-  EXPECT_EQ(CipherSettings::FromSection(nlohmann::json::parse(R"({"AES_KEY": 5})")).AES_KEY, "");
+  const AES cipher(CipherSettings::From(engine::Settings(nlohmann::json::parse(R"({"cipher": {"AES_KEY": 5}})"))));
+  EXPECT_EQ(cipher.Settings().AES_KEY, "") << "a key that is not a text is no key";
+  EXPECT_CIPHER_FAILURE(cipher.encrypt("x"), CipherFailure::KeyLength);
+  EXPECT_CIPHER_FAILURE(cipher.Encrypt("x"), CipherFailure::KeyLength);
 }
 
 TEST(Base64Test, EncodesEveryTailLength) {
@@ -186,32 +189,32 @@ TEST(Utf8Test, ReplacesEachMaximalIllFormedSubpart) {
 
 class ValueCipher : public ::testing::Test {
  protected:
-  void SetUp() override { testing::UseShippedCipher(); }
+  const AES cipher = testing::ShippedCipher();
 };
 
 TEST_F(ValueCipher, EveryEncryptionHasItsOwnIv) {
   const Bytes input = {1, 2, 3};
-  const Bytes first = AES::Encrypt(input);
-  const Bytes second = AES::Encrypt(input);
+  const Bytes first = cipher.Encrypt(input);
+  const Bytes second = cipher.Encrypt(input);
   EXPECT_NE(first, second);
   EXPECT_NE(Bytes(first.begin(), first.begin() + 16), Bytes(second.begin(), second.begin() + 16));
-  EXPECT_EQ(AES::Decrypt(first), input);
-  EXPECT_EQ(AES::Decrypt(second), input);
+  EXPECT_EQ(cipher.Decrypt(first), input);
+  EXPECT_EQ(cipher.Decrypt(second), input);
 
   const std::string text = "Đỉnh Tri Thức — câu hỏi số 15";
-  const std::string a = AES::Encrypt(text);
-  const std::string b = AES::Encrypt(text);
+  const std::string a = cipher.Encrypt(text);
+  const std::string b = cipher.Encrypt(text);
   EXPECT_NE(a, b);
-  EXPECT_EQ(AES::Decrypt(a), text);
-  EXPECT_EQ(AES::DecryptString(b), text);
-  EXPECT_EQ(AES::DecryptString(Base64::Decode(a)), text);
+  EXPECT_EQ(cipher.Decrypt(a), text);
+  EXPECT_EQ(cipher.DecryptString(b), text);
+  EXPECT_EQ(cipher.DecryptString(Base64::Decode(a)), text);
 }
 
 TEST_F(ValueCipher, PkcsPaddingAlwaysAddsOneToSixteenBytes) {
   for (std::size_t size : {0u, 1u, 15u, 16u, 17u, 32u}) {
-    const Bytes cipher = AES::Encrypt(Bytes(size, 7));
-    EXPECT_EQ(cipher.size(), 16 + (size / 16 + 1) * 16) << size;
-    EXPECT_EQ(AES::Decrypt(cipher), Bytes(size, 7)) << size;
+    const Bytes sealed = cipher.Encrypt(Bytes(size, 7));
+    EXPECT_EQ(sealed.size(), 16 + (size / 16 + 1) * 16) << size;
+    EXPECT_EQ(cipher.Decrypt(sealed), Bytes(size, 7)) << size;
   }
 }
 
@@ -223,25 +226,25 @@ TEST_F(ValueCipher, KeyIvFormsAreStandardAesCbc) {
   for (int i = 0; i < 16; ++i) iv[i] = static_cast<std::uint8_t>(i);
   const Bytes plain = {0x6b, 0xc1, 0xbe, 0xe2, 0x2e, 0x40, 0x9f, 0x96, 0xe9, 0x3d, 0x7e, 0x11, 0x73, 0x93, 0x17, 0x2a};
   const Bytes expected = {0x76, 0x49, 0xab, 0xac, 0x81, 0x19, 0xb2, 0x46, 0xce, 0xe9, 0x8e, 0x9b, 0x12, 0xe9, 0x19, 0x7d};
-  const Bytes cipher = AES::EncryptKeyIV(plain, key, iv);
-  ASSERT_EQ(cipher.size(), 32u);
-  EXPECT_EQ(Bytes(cipher.begin(), cipher.begin() + 16), expected);
-  EXPECT_EQ(AES::DecryptKeyIV(cipher, key, iv), plain);
+  const Bytes sealed = AES::EncryptKeyIV(plain, key, iv);
+  ASSERT_EQ(sealed.size(), 32u);
+  EXPECT_EQ(Bytes(sealed.begin(), sealed.begin() + 16), expected);
+  EXPECT_EQ(AES::DecryptKeyIV(sealed, key, iv), plain);
 
   for (std::size_t size : {24u, 32u}) {
     const Bytes longKey(size, 9);
     EXPECT_EQ(AES::DecryptKeyIV(AES::EncryptKeyIV(plain, longKey, iv), longKey, iv), plain) << size;
   }
   // The shared-key forms use the first 16 bytes of keyString.
-  const std::string& keyString = AES::Settings().keyString;
+  const std::string& keyString = cipher.Settings().keyString;
   const Bytes shared(keyString.begin(), keyString.begin() + 16);
-  EXPECT_EQ(AES::EncryptIV(plain, iv), AES::EncryptKeyIV(plain, shared, iv));
-  EXPECT_EQ(AES::DecryptIV(AES::EncryptIV("Sài Gòn", iv), iv), "Sài Gòn");
-  EXPECT_EQ(AES::EncryptIV("Sài Gòn", iv), AES::EncryptIV("Sài Gòn", iv));
+  EXPECT_EQ(cipher.EncryptIV(plain, iv), AES::EncryptKeyIV(plain, shared, iv));
+  EXPECT_EQ(cipher.DecryptIV(cipher.EncryptIV("Sài Gòn", iv), iv), "Sài Gòn");
+  EXPECT_EQ(cipher.EncryptIV("Sài Gòn", iv), cipher.EncryptIV("Sài Gòn", iv));
   // Encrypt (bytes) is the IV followed by EncryptIV under that IV.
-  const Bytes whole = AES::Encrypt(plain);
+  const Bytes whole = cipher.Encrypt(plain);
   const Bytes frontIv(whole.begin(), whole.begin() + 16);
-  EXPECT_EQ(Bytes(whole.begin() + 16, whole.end()), AES::EncryptIV(plain, frontIv));
+  EXPECT_EQ(Bytes(whole.begin() + 16, whole.end()), cipher.EncryptIV(plain, frontIv));
 }
 
 TEST_F(ValueCipher, RaisesOnBadLengthsAndPadding) {
@@ -249,62 +252,62 @@ TEST_F(ValueCipher, RaisesOnBadLengthsAndPadding) {
   const Bytes iv(16, 2);
   EXPECT_CIPHER_FAILURE(AES::EncryptKeyIV({1}, Bytes(10, 1), iv), CipherFailure::KeyLength);
   EXPECT_CIPHER_FAILURE(AES::EncryptKeyIV({1}, key, Bytes(8, 2)), CipherFailure::IvLength);
-  EXPECT_CIPHER_FAILURE(AES::Decrypt(Bytes(10, 0)), CipherFailure::CipherLength);       // shorter than the IV
-  EXPECT_CIPHER_FAILURE(AES::Decrypt(Bytes(16, 0)), CipherFailure::CipherLength);       // an IV and nothing
-  EXPECT_CIPHER_FAILURE(AES::Decrypt(Bytes(16 + 15, 0)), CipherFailure::CipherLength);  // partial block
-  EXPECT_CIPHER_FAILURE(AES::Decrypt("@@@@"), CipherFailure::Base64);
+  EXPECT_CIPHER_FAILURE(cipher.Decrypt(Bytes(10, 0)), CipherFailure::CipherLength);       // shorter than the IV
+  EXPECT_CIPHER_FAILURE(cipher.Decrypt(Bytes(16, 0)), CipherFailure::CipherLength);       // an IV and nothing
+  EXPECT_CIPHER_FAILURE(cipher.Decrypt(Bytes(16 + 15, 0)), CipherFailure::CipherLength);  // partial block
+  EXPECT_CIPHER_FAILURE(cipher.Decrypt("@@@@"), CipherFailure::Base64);
 
   // 20 bytes carry 12 padding bytes of 0x0C. Flipping a bit of the first ciphertext
   // block flips the same bit of the second plain block: the last byte reads 0x0D.
-  Bytes cipher = AES::EncryptKeyIV(Bytes(20, 3), key, iv);
-  cipher[15] ^= 0x01;
-  EXPECT_CIPHER_FAILURE(AES::DecryptKeyIV(cipher, key, iv), CipherFailure::Padding);
+  Bytes sealed = AES::EncryptKeyIV(Bytes(20, 3), key, iv);
+  sealed[15] ^= 0x01;
+  EXPECT_CIPHER_FAILURE(AES::DecryptKeyIV(sealed, key, iv), CipherFailure::Padding);
   // Plain bytes of a full block of 0x00: its "padding" byte 0 is never valid.
   Bytes zeros = AES::EncryptKeyIV(Bytes(16, 0), key, iv);
   zeros.resize(16);
   EXPECT_CIPHER_FAILURE(AES::DecryptKeyIV(zeros, key, iv), CipherFailure::Padding);
 
-  AES::Configure(CipherSettings{"", "", "short"});
-  EXPECT_CIPHER_FAILURE(AES::Encrypt(Bytes{1}), CipherFailure::KeyLength);
+  const AES shortKey(CipherSettings{"", "", "short"});
+  EXPECT_CIPHER_FAILURE(shortKey.Encrypt(Bytes{1}), CipherFailure::KeyLength);
 }
 
 TEST_F(ValueCipher, TypedValuesRoundTripInLittleEndianForm) {
-  EXPECT_TRUE(AES::DecryptBool(AES::Encrypt(true)));
-  EXPECT_FALSE(AES::DecryptBool(AES::Encrypt(false)));
-  EXPECT_EQ(AES::DecryptChar(AES::Encrypt(u'Ư')), u'Ư');
-  EXPECT_EQ(AES::DecryptDouble(AES::Encrypt(-1234.5678e100)), -1234.5678e100);
-  EXPECT_EQ(AES::DecryptFloat(AES::Encrypt(3.25f)), 3.25f);
-  EXPECT_TRUE(std::isnan(AES::DecryptDouble(AES::Encrypt(std::numeric_limits<double>::quiet_NaN()))));
-  EXPECT_EQ(AES::DecryptInt(AES::Encrypt(std::numeric_limits<std::int32_t>::min())),
+  EXPECT_TRUE(cipher.DecryptBool(cipher.Encrypt(true)));
+  EXPECT_FALSE(cipher.DecryptBool(cipher.Encrypt(false)));
+  EXPECT_EQ(cipher.DecryptChar(cipher.Encrypt(u'Ư')), u'Ư');
+  EXPECT_EQ(cipher.DecryptDouble(cipher.Encrypt(-1234.5678e100)), -1234.5678e100);
+  EXPECT_EQ(cipher.DecryptFloat(cipher.Encrypt(3.25f)), 3.25f);
+  EXPECT_TRUE(std::isnan(cipher.DecryptDouble(cipher.Encrypt(std::numeric_limits<double>::quiet_NaN()))));
+  EXPECT_EQ(cipher.DecryptInt(cipher.Encrypt(std::numeric_limits<std::int32_t>::min())),
             std::numeric_limits<std::int32_t>::min());
-  EXPECT_EQ(AES::DecryptLong(AES::Encrypt(std::int64_t{-2})), -2);
-  EXPECT_EQ(AES::DecryptShort(AES::Encrypt(std::int16_t{-32768})), -32768);
-  EXPECT_EQ(AES::DecryptUInt(AES::Encrypt(std::uint32_t{4000000000u})), 4000000000u);
-  EXPECT_EQ(AES::DecryptULong(AES::Encrypt(std::numeric_limits<std::uint64_t>::max())),
+  EXPECT_EQ(cipher.DecryptLong(cipher.Encrypt(std::int64_t{-2})), -2);
+  EXPECT_EQ(cipher.DecryptShort(cipher.Encrypt(std::int16_t{-32768})), -32768);
+  EXPECT_EQ(cipher.DecryptUInt(cipher.Encrypt(std::uint32_t{4000000000u})), 4000000000u);
+  EXPECT_EQ(cipher.DecryptULong(cipher.Encrypt(std::numeric_limits<std::uint64_t>::max())),
             std::numeric_limits<std::uint64_t>::max());
-  EXPECT_EQ(AES::DecryptUShort(AES::Encrypt(std::uint16_t{65535})), 65535);
+  EXPECT_EQ(cipher.DecryptUShort(cipher.Encrypt(std::uint16_t{65535})), 65535);
 
   // The byte forms under the cipher.
-  auto plainOf = [](const std::string& encrypted) { return AES::Decrypt(Base64::Decode(encrypted)); };
-  EXPECT_EQ(plainOf(AES::Encrypt(std::int32_t{0x01020304})), (Bytes{4, 3, 2, 1}));
-  EXPECT_EQ(plainOf(AES::Encrypt(true)), (Bytes{1}));
-  EXPECT_EQ(plainOf(AES::Encrypt(u'\x1EA0')), (Bytes{0xA0, 0x1E}));
-  EXPECT_EQ(plainOf(AES::Encrypt(1.0)), (Bytes{0, 0, 0, 0, 0, 0, 0xF0, 0x3F}));
-  EXPECT_EQ(plainOf(AES::Encrypt(std::int16_t{-2})), (Bytes{0xFE, 0xFF}));
+  auto plainOf = [this](const std::string& encrypted) { return cipher.Decrypt(Base64::Decode(encrypted)); };
+  EXPECT_EQ(plainOf(cipher.Encrypt(std::int32_t{0x01020304})), (Bytes{4, 3, 2, 1}));
+  EXPECT_EQ(plainOf(cipher.Encrypt(true)), (Bytes{1}));
+  EXPECT_EQ(plainOf(cipher.Encrypt(u'\x1EA0')), (Bytes{0xA0, 0x1E}));
+  EXPECT_EQ(plainOf(cipher.Encrypt(1.0)), (Bytes{0, 0, 0, 0, 0, 0, 0xF0, 0x3F}));
+  EXPECT_EQ(plainOf(cipher.Encrypt(std::int16_t{-2})), (Bytes{0xFE, 0xFF}));
   // Any non-zero byte reads as true.
-  EXPECT_TRUE(AES::DecryptBool(AES::Encrypt(Bytes{2})));
+  EXPECT_TRUE(cipher.DecryptBool(cipher.Encrypt(Bytes{2})));
   // The Base64 and byte forms of a decrypt member agree.
-  const std::string encrypted = AES::Encrypt(std::uint64_t{0x1122334455667788});
-  EXPECT_EQ(AES::DecryptULong(Base64::Decode(encrypted)), 0x1122334455667788u);
+  const std::string encrypted = cipher.Encrypt(std::uint64_t{0x1122334455667788});
+  EXPECT_EQ(cipher.DecryptULong(Base64::Decode(encrypted)), 0x1122334455667788u);
 }
 
 TEST_F(ValueCipher, TypedDecryptNeedsTheValuesWidth) {
-  EXPECT_CIPHER_FAILURE(AES::DecryptInt(AES::Encrypt(std::int16_t{7})), CipherFailure::ValueWidth);
-  EXPECT_CIPHER_FAILURE(AES::DecryptDouble(AES::Encrypt(1.0f)), CipherFailure::ValueWidth);
-  EXPECT_CIPHER_FAILURE(AES::DecryptBool(AES::Encrypt(Bytes{})), CipherFailure::ValueWidth);
+  EXPECT_CIPHER_FAILURE(cipher.DecryptInt(cipher.Encrypt(std::int16_t{7})), CipherFailure::ValueWidth);
+  EXPECT_CIPHER_FAILURE(cipher.DecryptDouble(cipher.Encrypt(1.0f)), CipherFailure::ValueWidth);
+  EXPECT_CIPHER_FAILURE(cipher.DecryptBool(cipher.Encrypt(Bytes{})), CipherFailure::ValueWidth);
   // A wider value: the first bytes are read, the rest ignored.
-  EXPECT_EQ(AES::DecryptShort(AES::Encrypt(std::int32_t{0x00012345})), 0x2345);
-  EXPECT_EQ(AES::DecryptUShort(AES::Encrypt(std::uint64_t{0xAAAABBBBCCCCDDDD})), 0xDDDD);
+  EXPECT_EQ(cipher.DecryptShort(cipher.Encrypt(std::int32_t{0x00012345})), 0x2345);
+  EXPECT_EQ(cipher.DecryptUShort(cipher.Encrypt(std::uint64_t{0xAAAABBBBCCCCDDDD})), 0xDDDD);
 }
 
 }  // namespace

@@ -34,26 +34,25 @@ struct ScriptedRandom {
   }
 };
 
-question Stored(const std::string& text, const std::string& answerA, int level) {
-  question q;
-  q.Question = text;
-  q.CaseA = AES::encrypt(answerA);
-  q.CaseB = "B";
-  q.CaseC = "C";
-  q.CaseD = "D";
-  q.TrueCase = 1;
-  q.q = level;
-  return q;
-}
-
 // A working copy already in the private folder with: level 3 = one question, level 5 =
 // three, level 9 = one whose stored answer is given per test.
 class QuestionSource : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::UseShippedCipher();
     rows = {Stored("Năm câu hỏi", "một", 5), Stored("Chỉ một", "Sông Hồng", 3), Stored("Năm hai", "hai", 5),
             Stored("Năm ba", "ba", 5)};
+  }
+
+  question Stored(const std::string& text, const std::string& answerA, int level) const {
+    question q;
+    q.Question = text;
+    q.CaseA = cipher.encrypt(answerA);
+    q.CaseB = "B";
+    q.CaseC = "C";
+    q.CaseD = "D";
+    q.TrueCase = 1;
+    q.q = level;
+    return q;
   }
 
   void Open() {
@@ -61,9 +60,11 @@ class QuestionSource : public ::testing::Test {
     DataService::OpenFile(scratch / "data/questions_new_1.sqlite").CreateDB(rows);
     manager->SetStorage({scratch / "data", scratch / "package", {}});
     manager->SetRandom(random.Source());
+    manager->SetCipher(cipher);
     manager->ChooseQuestionDataSource();
   }
 
+  const AES cipher = testing::ShippedCipher();
   ScratchFolder scratch;
   std::vector<question> rows;
   ScriptedRandom random;
@@ -84,7 +85,7 @@ TEST_F(QuestionSource, ALevelWithOneRowReturnsItDecipheredEveryTime) {
   }
   EXPECT_EQ(random.ranges, (std::vector<std::pair<int, int>>(3, {0, 1})));
   // The stored text is never changed by a draw.
-  EXPECT_EQ(manager->GetAllQuestionsByOrder(3)->at(0).CaseA, AES::encrypt("Sông Hồng"));
+  EXPECT_EQ(manager->GetAllQuestionsByOrder(3)->at(0).CaseA, cipher.encrypt("Sông Hồng"));
 }
 
 TEST_F(QuestionSource, DrawsAnIndexOverTheLevelAndDrawsAgainOffTheList) {
@@ -154,6 +155,16 @@ TEST_F(QuestionSource, AStoredAnswerThatIsNotCipherTextRaisesOutOfTheDraw) {
       EXPECT_EQ(error.Failure(), c.failure) << c.stored;
     }
   }
+}
+
+TEST_F(QuestionSource, ADrawWithoutCipherKeysRaises) {
+  Open();
+  ::DataManager* bare = world.CreateObject("Bare")->AddComponent<::DataManager>();
+  bare->SetStorage({scratch / "data", scratch / "package", {}});
+  bare->SetRandom(random.Source());
+  bare->ChooseQuestionDataSource();
+  EXPECT_THROW(bare->GetQuestionByOrder(3), CipherError);
+  EXPECT_TRUE(random.ranges.empty()) << "nothing is drawn that cannot be deciphered";
 }
 
 }  // namespace

@@ -29,14 +29,13 @@ using kittest::WriteFile;
 class Start {
  public:
   Start(const TempDir& root, const std::string& config = "{}") : kit(root / "data", root / "resources") {
-    questions::testing::UseShippedCipher();
     WriteFile(root / "resources/Pelikit/Files/config_app_local-android.json", config);
     const fs::path packaged = root / "data/package/assets/questions_new_1.sqlite";
     if (!fs::exists(packaged)) {
       fs::create_directories(packaged.parent_path());
       questions::question only;
       only.Question = "Thủ đô của Việt Nam là thành phố nào?";
-      only.CaseA = questions::AES::encrypt("Hà Nội");
+      only.CaseA = questions::testing::ShippedCipher().encrypt("Hà Nội");
       only.q = 1;
       std::vector<questions::question> rows{only};
       questions::DataService::OpenFile(packaged).CreateDB(rows);
@@ -50,6 +49,7 @@ class Start {
   void LoadConfigOnly() { Pelikit::SDataManager::Instance()->LoadConfig(); }
   DataManager& Manager() {
     DataManager* manager = DataManager::Instance();
+    manager->SetCipher(questions::testing::ShippedCipher());
     manager->Init(false);
     return *manager;
   }

@@ -47,7 +47,7 @@ struct LowestLevel {
 
 class Builder : public ::testing::Test {
  protected:
-  void SetUp() override { questions::testing::UseShippedCipher(); }
+  const questions::AES cipher = questions::testing::ShippedCipher();
 
   // Writes `count` records split over two files (the first gets the extra one).
   std::vector<std::filesystem::path> Inputs(std::size_t count) {
@@ -68,7 +68,7 @@ class Builder : public ::testing::Test {
 };
 
 TEST_F(Builder, MakesOneRowPerRecordInInputOrderWithAnswerAEnciphered) {
-  GenerateData builder(random.Source());
+  GenerateData builder(random.Source(), cipher);
   const auto report = builder.BuildData(Inputs(5), output, log);
   EXPECT_EQ(report.records, 5u);
   EXPECT_TRUE(report.warnings.empty());
@@ -81,7 +81,7 @@ TEST_F(Builder, MakesOneRowPerRecordInInputOrderWithAnswerAEnciphered) {
     const std::string text = "Câu " + std::to_string(i);
     EXPECT_EQ(row.id, static_cast<int>(i) + 1);
     EXPECT_EQ(row.Question, text);
-    EXPECT_EQ(row.CaseA, questions::AES::encrypt("A: " + text));
+    EXPECT_EQ(row.CaseA, cipher.encrypt("A: " + text));
     EXPECT_EQ(row.CaseB, "B: " + text);
     EXPECT_EQ(row.CaseC, "C: " + text);
     EXPECT_EQ(row.CaseD, "D: " + text);
@@ -109,7 +109,7 @@ TEST_F(Builder, DrawsEachLevelFromItsThirdOfTheInput) {
   };
   for (const Case& c : cases) {
     random.ranges.clear();
-    GenerateData builder(random.Source());
+    GenerateData builder(random.Source(), cipher);
     builder.BuildData(Inputs(c.count), output, log);
     EXPECT_EQ(random.ranges, c.expected) << c.count << " records";
     const auto rows = builder.GetAllQuestions_1();
@@ -120,10 +120,10 @@ TEST_F(Builder, DrawsEachLevelFromItsThirdOfTheInput) {
 
 TEST_F(Builder, RebuildingKeepsTextsAndCipherButDrawsNewLevels) {
   int counter = 0;
-  GenerateData first([&](int lo, int) { return lo + (counter++ % 5); });
+  GenerateData first([&](int lo, int) { return lo + (counter++ % 5); }, cipher);
   first.BuildData(Inputs(12), output, log);
   const auto before = first.GetAllQuestions_1();
-  GenerateData second([](int, int hiExclusive) { return hiExclusive - 1; });
+  GenerateData second([](int, int hiExclusive) { return hiExclusive - 1; }, cipher);
   second.BuildData(Inputs(12), output, log);
   const auto after = second.GetAllQuestions_1();
   ASSERT_TRUE(before && after);
@@ -141,7 +141,7 @@ TEST_F(Builder, RebuildingKeepsTextsAndCipherButDrawsNewLevels) {
 TEST_F(Builder, AnEmptyInputBuildsAnEmptyTable) {
   WriteFile(scratch / "in/one.json", InputFile({}));
   WriteFile(scratch / "in/two.json", InputFile({}));
-  GenerateData builder(random.Source());
+  GenerateData builder(random.Source(), cipher);
   EXPECT_FALSE(builder.GetAllQuestions_1()) << "no database open yet";
   const auto report = builder.BuildData({scratch / "in/one.json", scratch / "in/two.json"}, output, log);
   EXPECT_EQ(report.records, 0u);
@@ -164,7 +164,7 @@ TEST_F(Builder, FaultyRecordsAreBuiltWithAWarningNamingFileAndIndex) {
   const auto listener = engine::Log::AddListener([&](engine::LogLevel level, std::string_view text) {
     if (level == engine::LogLevel::Warning) logged.emplace_back(text);
   });
-  GenerateData builder(random.Source());
+  GenerateData builder(random.Source(), cipher);
   const auto report = builder.BuildData({one, two}, output, log);
   engine::Log::RemoveListener(listener);
 
@@ -202,19 +202,19 @@ TEST_F(Builder, StrictOrBrokenInputWritesNothing) {
       {"not JSON", {scratch / "in/broken.json", scratch / "in/good.json"}, GenerateData::Strictness::Lenient},
   };
   for (const Case& c : cases) {
-    GenerateData builder(random.Source());
+    GenerateData builder(random.Source(), cipher);
     EXPECT_THROW(builder.BuildData(c.inputs, output, log, c.strictness), std::runtime_error) << c.name;
     EXPECT_FALSE(std::filesystem::exists(output)) << c.name;
   }
   // Without --strict the same faulty file builds, with its warning.
-  GenerateData lenient(random.Source());
+  GenerateData lenient(random.Source(), cipher);
   EXPECT_EQ(lenient.BuildData({scratch / "in/faulty.json"}, output, log).warnings.size(), 1u);
 }
 
 TEST_F(Builder, InputWithoutAListOfQuestionsWarnsAndBuildsNothingFromIt) {
   WriteFile(scratch / "in/one.json", R"({"questions": []})");
   WriteFile(scratch / "in/two.json", InputFile({Record("một", 1)}));
-  GenerateData builder(random.Source());
+  GenerateData builder(random.Source(), cipher);
   const auto report = builder.BuildData({scratch / "in/one.json", scratch / "in/two.json"}, output, log);
   EXPECT_EQ(report.records, 1u);
   ASSERT_EQ(report.warnings.size(), 1u);
@@ -261,7 +261,7 @@ TEST_F(Builder, CommandBuildsFromTwoFilesOnTheCommandLine) {
     const auto [lo, hiExclusive] = GenerateData::LevelRange(i, a.size());
     EXPECT_GE(a[i].q, lo);
     EXPECT_LT(a[i].q, hiExclusive);
-    EXPECT_EQ(questions::AES::decrypt(a[i].CaseA), questions::testing::ZeroPadded("A: Câu " + std::to_string(i)));
+    EXPECT_EQ(cipher.decrypt(a[i].CaseA), questions::testing::ZeroPadded("A: Câu " + std::to_string(i)));
   }
 }
 

@@ -45,7 +45,8 @@ inline CipherSettings ShippedCipherSettings() {
   return CipherSettings::LoadFile(std::filesystem::path(TRITHUC_ASSETS_DIR) / "settings.json");
 }
 
-inline void UseShippedCipher() { AES::Configure(ShippedCipherSettings()); }
+// The cipher with the shipped keys, the ones the game's database is built with.
+inline AES ShippedCipher() { return AES(ShippedCipherSettings()); }
 
 // `text` followed by NUL characters up to the next multiple of 32 bytes: what the table
 // cipher gives back for it.

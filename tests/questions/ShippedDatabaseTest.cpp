@@ -30,12 +30,12 @@ std::vector<nlohmann::json> Content() {
 
 // A copy, so that reading never touches the shipped file.
 std::vector<question> ShippedRows(const testing::ScratchFolder& scratch) {
-  std::filesystem::copy_file(assets / "package/assets/questions_new_1.sqlite", scratch / "copy.sqlite");
+  std::filesystem::copy_file(TRITHUC_SHIPPED_DATABASE, scratch / "copy.sqlite");
   return DataService::OpenFile(scratch / "copy.sqlite").GetAllQuestions();
 }
 
 TEST(ShippedDatabase, HoldsTheContentInOrderWithEveryLevelPresent) {
-  testing::UseShippedCipher();
+  const AES cipher = testing::ShippedCipher();
   testing::ScratchFolder scratch;
   const std::vector<question> rows = ShippedRows(scratch);
   const std::vector<nlohmann::json> content = Content();
@@ -47,7 +47,7 @@ TEST(ShippedDatabase, HoldsTheContentInOrderWithEveryLevelPresent) {
     const nlohmann::json& item = content[i];
     EXPECT_EQ(row.id, static_cast<int>(i) + 1);
     EXPECT_EQ(row.Question, item.at("question").get<std::string>());
-    EXPECT_EQ(AES::decrypt(row.CaseA), testing::ZeroPadded(item.at("answer_a").get<std::string>())) << i;
+    EXPECT_EQ(cipher.decrypt(row.CaseA), testing::ZeroPadded(item.at("answer_a").get<std::string>())) << i;
     EXPECT_EQ(row.CaseB, item.at("answer_b").get<std::string>());
     EXPECT_EQ(row.TrueCase, item.at("correct_answer").get<int>());
     ++levels[row.q];

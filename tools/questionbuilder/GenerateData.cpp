@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "questions/AES.h"
 #include "tools/questionbuilder/ListMyClass.h"
 
 namespace questionbuilder {
@@ -21,11 +20,11 @@ std::string ReadWholeFile(const std::filesystem::path& file) {
   return std::move(text).str();
 }
 
-questions::question MakeRecord(const MyClass& item, std::size_t index, int level) {
+questions::question MakeRecord(const MyClass& item, std::size_t index, int level, const questions::AES& cipher) {
   questions::question record;
   record.id = static_cast<std::int32_t>(index + 1);
   record.Question = item.question;
-  record.CaseA = questions::AES::encrypt(item.answer_a);
+  record.CaseA = cipher.encrypt(item.answer_a);
   record.CaseB = item.answer_b;
   record.CaseC = item.answer_c;
   record.CaseD = item.answer_d;
@@ -36,7 +35,8 @@ questions::question MakeRecord(const MyClass& item, std::size_t index, int level
 
 }  // namespace
 
-GenerateData::GenerateData(questions::RandomRange random) : random(std::move(random)) {}
+GenerateData::GenerateData(questions::RandomRange random, questions::AES cipher)
+    : random(std::move(random)), cipher(std::move(cipher)) {}
 
 std::pair<int, int> GenerateData::LevelRange(std::size_t index, std::size_t count) {
   if (index < count / 3) return {1, 6};
@@ -70,7 +70,7 @@ GenerateData::Report GenerateData::BuildData(const std::vector<std::filesystem::
   records.reserve(items.size());
   for (std::size_t i = 0; i < items.size(); ++i) {
     const auto [lo, hiExclusive] = LevelRange(i, items.size());
-    records.push_back(MakeRecord(items[i], i, random(lo, hiExclusive)));
+    records.push_back(MakeRecord(items[i], i, random(lo, hiExclusive), cipher));
   }
   log << " ==================== listNew: " << records.size() << '\n';
   connector->CreateDB(records);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "questions/AES.h"
 #include "questions/DataService.h"
 #include "questions/RandomRange.h"
 #include "questions/orvosql.h"
@@ -17,7 +18,7 @@ namespace questionbuilder {
 
 // The question database builder: reads the authors' JSON files, enciphers answer A,
 // draws a level for every record from its third of the input, and writes the table
-// "question" of the output database. The cipher must be configured (AES::Configure).
+// "question" of the output database.
 class GenerateData {
  public:
   // Whether faulty input records are built anyway (with a warning) or stop the build.
@@ -28,8 +29,8 @@ class GenerateData {
     std::vector<std::string> warnings;  // one per faulty key, naming file and index
   };
 
-  // `random` draws the levels.
-  explicit GenerateData(questions::RandomRange random);
+  // `random` draws the levels; `cipher` enciphers answer A with the game's keys.
+  GenerateData(questions::RandomRange random, questions::AES cipher);
 
   // Builds the database at `output` from `inputs`, in their order. The log lines (the
   // inputs' folder, the first file's whole text, the record count) go to `log`; each
@@ -50,6 +51,7 @@ class GenerateData {
 
  private:
   questions::RandomRange random;
+  questions::AES cipher;
   std::optional<questions::DataService> connector;
 };
 

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -94,7 +95,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
 }
 
 void ApplyDefaults(Options& options) {
-  const engine::Folders folders = engine::Folders::Defaults(TRITHUC_ASSETS_DIR);
+  // The game's own data folder, where the game finds a database it may load.
+  const engine::Folders folders = engine::Folders::Defaults("trithuc", TRITHUC_ASSETS_DIR);
   if (options.inputs.empty()) {
     const std::filesystem::path content = std::filesystem::path(TRITHUC_ASSETS_DIR) / "content";
     options.inputs = {content / "question_category_1.json", content / "question_category_2.json"};
@@ -106,9 +108,10 @@ void ApplyDefaults(Options& options) {
 }
 
 int Run(const Options& options) {
-  questions::AES::Configure(questions::CipherSettings::LoadFile(options.settings));
+  questions::AES cipher(questions::CipherSettings::LoadFile(options.settings));
   engine::Random random(options.seed.value_or(engine::Random::RandomSeed()));
-  questionbuilder::GenerateData builder([&random](int lo, int hiExclusive) { return random.Range(lo, hiExclusive); });
+  questionbuilder::GenerateData builder([&random](int lo, int hiExclusive) { return random.Range(lo, hiExclusive); },
+                                        std::move(cipher));
   const auto strictness = options.strict ? questionbuilder::GenerateData::Strictness::Strict
                                          : questionbuilder::GenerateData::Strictness::Lenient;
   const auto report = builder.BuildData(options.inputs, *options.output, std::cout, strictness);

@@ -308,9 +308,12 @@ TEST(SequenceLifetime, TheAppRunsSequencesInItsHeadlessFrames) {
   options.seconds = 5.0;
   options.dataDir = (dir / "data").string();
   options.cacheDir = (dir / "cache").string();
+  AppInfo info;
+  info.name = "sequence_test";
+  info.folderName = "trithuc-test";
   Frames fired;
   {
-    App app(options);
+    App app(info, options);
     EXPECT_EQ(app.Run([&fired](App& running) {
       World& world = running.GetWorld();
       ASSERT_NE(world.GetService<AnimationSystem>(), nullptr);

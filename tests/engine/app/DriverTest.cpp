@@ -4,16 +4,19 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <variant>
+#include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/app/AppOptions.h"
 #include "engine/app/ScriptDriver.h"
 #include "support/RunProgram.h"
+#include "support/TempDir.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::ProgramResult;
 using testing_support::RunProgram;
 
 ScriptDriver::Pause NoPause(const ScriptCommand&) { return {}; }
@@ -75,27 +78,74 @@ TEST(ScriptDriver, PausesForFramesAndWaits) {
   EXPECT_EQ(ran, (std::vector<std::string>{"frame", "mark", "mark"}));
 }
 
+TEST(ScriptDriver, AScriptsLastCommandGetsAllTheFramesItAsksFor) {
+  struct Case {
+    const char* script;
+    int frames;
+  };
+  const Case cases[] = {
+      {"frame 3\n", 3}, {"step 0.25\n", 1}, {"wait 0.1\n", 6}, {"frame\nmark\n", 1}, {"mark\n", 0}};
+  for (const Case& c : cases) {
+    ScriptDriver driver;
+    driver.AddCommand("frame", {0, 1, nullptr, [](const ScriptCommand& command) {
+                                  return ScriptDriver::Pause{command.args.empty() ? 1 : std::stoi(command.args[0]), {}, {}};
+                                }});
+    driver.AddCommand("step", {1, 1, nullptr, [](const ScriptCommand& command) {
+                                 return ScriptDriver::Pause{0, {}, std::stod(command.args[0])};
+                               }});
+    double now = 0;
+    driver.AddCommand("wait", {1, 1, nullptr, [&now](const ScriptCommand& command) {
+                                 return ScriptDriver::Pause{0, now + std::stod(command.args[0]), {}};
+                               }});
+    driver.AddCommand("mark", {0, 0, nullptr, NoPause});
+    std::istringstream in(c.script);
+    driver.Load(in);
+    int frames = 0;
+    for (; frames < 100; ++frames) {
+      const std::optional<double> step = driver.BeforeFrame(now);
+      if (driver.Finished()) break;
+      now += step.value_or(1.0 / 60.0);
+    }
+    EXPECT_EQ(frames, c.frames) << c.script;
+  }
+}
+
+TEST(AppOptions, AcceptsOnlyTheProgramsOwnSwitchesBesideTheShells) {
+  const char* withSwitch[] = {"host", "--headless", "--demo", "--demo"};
+  auto parsed = AppOptions::Parse(4, withSwitch, {"--demo", "--other"});
+  ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed)) << std::get<std::string>(parsed);
+  const AppOptions& options = std::get<AppOptions>(parsed);
+  EXPECT_TRUE(options.headless);
+  EXPECT_TRUE(options.Has("--demo"));
+  EXPECT_FALSE(options.Has("--other")) << "declared, not given";
+  EXPECT_EQ(options.switches.size(), 1u) << "given twice, kept once";
+
+  auto undeclared = AppOptions::Parse(3, withSwitch, {});
+  ASSERT_TRUE(std::holds_alternative<std::string>(undeclared));
+  EXPECT_EQ(std::get<std::string>(undeclared), "unknown option --demo (see --help)");
+}
+
+// The engine's own host program: a button "btnCount" that counts its clicks on the
+// label "lblClicks", and a button "btnFail" whose handler throws.
 class Program : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("trithuc-driver-" + std::to_string(::getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
   std::string Script(const std::string& text) {
     const fs::path file = folder / "script.txt";
     std::ofstream(file) << text;
     return file.string();
   }
   std::string Command(const std::string& options) {
-    return std::string(TRITHUC_BINARY_DIR) + "/game/trithuc --headless --seed 1 --data-dir " + (folder / "data").string() +
-           " --cache-dir " + (folder / "cache").string() + " " + options;
+    return testing_support::HeadlessCommand(TRITHUC_ENGINE_HOST, folder.Path()) + " " + options;
+  }
+  static std::vector<std::string> Texts(const ProgramResult& run, const std::string& name) {
+    std::vector<std::string> texts;
+    for (const auto& event : run.Trace("text")) {
+      if (event["obj"] == name) texts.push_back(event["value"]);
+    }
+    return texts;
   }
 
-  fs::path folder;
+  testing_support::TempDir folder;
 };
 
 TEST_F(Program, BadLineExitsWithTwoAndMissingObjectWithThree) {
@@ -109,6 +159,8 @@ TEST_F(Program, BadLineExitsWithTwoAndMissingObjectWithThree) {
 
   auto option = RunProgram(Command("--seconds soon"));
   EXPECT_EQ(option.status, 2);
+  EXPECT_NE(option.output.find("engine_host: --seconds needs a number of seconds"), std::string::npos)
+      << "messages carry the program's name: " << option.output;
 }
 
 TEST_F(Program, TracesFramesToStandardOutput) {
@@ -118,15 +170,27 @@ TEST_F(Program, TracesFramesToStandardOutput) {
                                 Script("wait 0.5\nscreenshot " + shot + "\nframe\ndump\nquit\n")));
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_TRUE(fs::exists(shot));
-  std::istringstream lines(run.output);
+  EXPECT_NE(run.output.find("btnCount"), std::string::npos) << "the dump lists the scene: " << run.output;
   int warnings = 0;
-  for (std::string line; std::getline(lines, line);) {
-    if (line.empty() || line[0] != '{') continue;
-    const auto event = nlohmann::json::parse(line);
-    EXPECT_TRUE(event.contains("t") && event.contains("f") && event.contains("ev")) << line;
+  for (const auto& event : run.Trace()) {
+    EXPECT_TRUE(event.contains("t") && event.contains("f") && event.contains("ev")) << event;
     if (event["ev"] == "log" && event["level"] == "warning") ++warnings;
   }
   EXPECT_EQ(warnings, 1) << run.output;
+}
+
+TEST_F(Program, ClicksReachHandlersAndAThrowingHandlerEndsNothing) {
+  auto run = RunProgram(Command("--trace - --script " +
+                                Script("frame\nclick btnCount\nframe\nclick btnFail\nframe\nclick btnCount\nframe\n")));
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(Texts(run, "lblClicks"), (std::vector<std::string>{"0", "1", "2"})) << run.output;
+  int errors = 0;
+  for (const auto& event : run.Trace("log")) {
+    if (event["level"] == "error" &&
+        event["text"].get<std::string>().find("the failing button's handler") != std::string::npos)
+      ++errors;
+  }
+  EXPECT_EQ(errors, 1) << run.output;
 }
 
 TEST_F(Program, SecondsEndsAHeadlessRun) {
@@ -134,13 +198,28 @@ TEST_F(Program, SecondsEndsAHeadlessRun) {
   EXPECT_EQ(run.status, 0) << run.output;
 }
 
-TEST_F(Program, HelpListsTheOptions) {
-  auto run = RunProgram(std::string(TRITHUC_BINARY_DIR) + "/game/trithuc --help");
-  EXPECT_EQ(run.status, 0);
+TEST_F(Program, DefaultFoldersAreTheProgramsOwnXdgSubfolders) {
+  const fs::path xdg = folder / "xdg";
+  auto run = RunProgram("XDG_DATA_HOME=" + (xdg / "data").string() + " XDG_CACHE_HOME=" + (xdg / "cache").string() +
+                        " " + TRITHUC_ENGINE_HOST + " --headless --seconds 0.1");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(fs::is_directory(xdg / "data/engine_host"));
+  EXPECT_TRUE(fs::is_directory(xdg / "cache/engine_host"));
+}
+
+TEST_F(Program, HelpAndVersionAreTheProgramsOwn) {
+  auto help = RunProgram(std::string(TRITHUC_ENGINE_HOST) + " --help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.output.rfind("Usage: engine_host [options]", 0), 0u) << help.output;
   for (const char* option : {"--headless", "--data-dir", "--cache-dir", "--package-dir", "--settings", "--seed",
-                             "--script", "--trace", "--seconds", "--mute", "--version"}) {
-    EXPECT_NE(run.output.find(option), std::string::npos) << option;
+                             "--script", "--trace", "--seconds", "--mute", "--help", "--version"}) {
+    EXPECT_NE(help.output.find(option), std::string::npos) << option;
   }
+  EXPECT_NE(help.output.find("$XDG_DATA_HOME/engine_host"), std::string::npos) << help.output;
+
+  auto version = RunProgram(std::string(TRITHUC_ENGINE_HOST) + " --version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.output, std::string("engine_host ") + TRITHUC_VERSION + "\n");
 }
 
 }  // namespace

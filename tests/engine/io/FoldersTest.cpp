@@ -31,7 +31,7 @@ struct XdgCase {
 class FoldersXdgTest : public testing::TestWithParam<XdgCase> {};
 
 TEST_P(FoldersXdgTest, DefaultsFollowTheXdgRules) {
-  Folders folders = Folders::Defaults("/opt/game/assets", EnvironmentOf(GetParam().environment));
+  Folders folders = Folders::Defaults("trithuc", "/opt/game/assets", EnvironmentOf(GetParam().environment));
   EXPECT_EQ(folders.Data(), std::filesystem::path(GetParam().data));
   EXPECT_EQ(folders.Cache(), std::filesystem::path(GetParam().cache));
   EXPECT_EQ(folders.Package(), std::filesystem::path("/opt/game/assets/package"));
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<XdgCase>& info) { return std::string(info.param.name); });
 
 TEST(FoldersTest, OverridesReplaceTheDefaultsAndRelativePathsBecomeAbsolute) {
-  Folders folders = Folders::Defaults("/opt/game/assets", EnvironmentOf({{"HOME", "/home/p"}}));
+  Folders folders = Folders::Defaults("trithuc", "/opt/game/assets", EnvironmentOf({{"HOME", "/home/p"}}));
   folders.SetData("/srv/data");
   folders.SetCache("cache-here");
   folders.SetPackage("/srv/package/");

@@ -1,4 +1,4 @@
-#include "engine/ui/DemoScene.h"
+#include "tools/uidemo/DemoScene.h"
 
 #include <cmath>
 #include <cstdint>
@@ -19,7 +19,10 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiFactory.h"
 
-namespace engine {
+namespace uidemo {
+
+using namespace engine;
+
 namespace {
 
 using namespace std::string_literals;
@@ -177,4 +180,4 @@ void DemoScene::Build(World& world) {
   BuildControls(canvas);
 }
 
-}  // namespace engine
+}  // namespace uidemo

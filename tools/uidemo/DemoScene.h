@@ -1,8 +1,10 @@
 #pragma once
 
 namespace engine {
-
 class World;
+}
+
+namespace uidemo {
 
 // The UI layer's showcase (`trithuc --demo`): a world backdrop seen by the
 // camera under a canvas with labels using every rich-text tag in Vietnamese,
@@ -11,7 +13,7 @@ class World;
 class DemoScene {
  public:
   // Builds the scene into `world`, which must have its UiSystem.
-  static void Build(World& world);
+  static void Build(engine::World& world);
 };
 
-}  // namespace engine
+}  // namespace uidemo

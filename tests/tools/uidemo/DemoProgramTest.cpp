@@ -1,53 +1,39 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/ui/Sprite.h"
 #include "support/RunProgram.h"
+#include "support/TempDir.h"
 
-namespace engine {
+namespace uidemo {
 namespace {
+
+using engine::Color;
+using engine::Sprite;
 
 namespace fs = std::filesystem;
 
-// Runs the game's executable headless on the demo scene with a script.
+// Runs the demo's executable headless with a script.
 class DemoProgram : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("trithuc-ui-" + std::to_string(::getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
   testing_support::ProgramResult Run(const std::string& script) {
     std::ofstream(folder / "script.txt") << script;
-    return testing_support::RunProgram(std::string(TRITHUC_BINARY_DIR) + "/game/trithuc --headless --demo --seed 1" +
-                                       " --data-dir " + (folder / "data").string() + " --cache-dir " +
-                                       (folder / "cache").string() + " --trace - --script " +
-                                       (folder / "script.txt").string());
+    return testing_support::RunProgram(testing_support::HeadlessCommand(TRITHUC_UIDEMO, folder.Path()) +
+                                       " --trace - --script " + (folder / "script.txt").string());
   }
   // The last value traced for a label.
-  static std::string LastText(const std::string& output, const std::string& name) {
-    std::istringstream lines(output);
+  static std::string LastText(const testing_support::ProgramResult& run, const std::string& name) {
     std::string value;
-    for (std::string line; std::getline(lines, line);) {
-      if (line.empty() || line[0] != '{') continue;
-      const auto event = nlohmann::json::parse(line);
-      if (event["ev"] == "text" && event["obj"] == name) value = event["value"];
+    for (const auto& event : run.Trace("text")) {
+      if (event["obj"] == name) value = event["value"];
     }
     return value;
   }
 
-  fs::path folder;
+  testing_support::TempDir folder;
 };
 
 TEST_F(DemoProgram, TheDriverClicksWidgetsThroughThePointer) {
@@ -55,10 +41,10 @@ TEST_F(DemoProgram, TheDriverClicksWidgetsThroughThePointer) {
       "frame\nclick btnDemo\nframe\nclick btnDemo\nclick btnDisabled\nclick tgDemo\nclick ddDemo\nframe\n"
       "click ddDemoList/Items/Item1\nclick ifNumber\ntype 4x2\nframe\nquit\n");
   ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_EQ(LastText(run.output, "lblClicks"), "Số lần bấm: 2");
-  EXPECT_EQ(LastText(run.output, "lblToggle"), "Âm thanh: tắt");
-  EXPECT_EQ(LastText(run.output, "lblChoice"), "Mức độ: Trung bình");
-  EXPECT_EQ(LastText(run.output, "lblEcho"), "Bạn nhập: 42");
+  EXPECT_EQ(LastText(run, "lblClicks"), "Số lần bấm: 2");
+  EXPECT_EQ(LastText(run, "lblToggle"), "Âm thanh: tắt");
+  EXPECT_EQ(LastText(run, "lblChoice"), "Mức độ: Trung bình");
+  EXPECT_EQ(LastText(run, "lblEcho"), "Bạn nhập: 42");
 }
 
 TEST_F(DemoProgram, AHeadlessScreenshotShowsTheScene) {
@@ -83,4 +69,4 @@ TEST_F(DemoProgram, AHeadlessScreenshotShowsTheScene) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace uidemo
