@@ -51,6 +51,9 @@ class NotificationService {
   // Shows every reminder whose time has come and takes it off the schedule.
   void ShowDue();
 
+  // The wall clock reminders fall due on.
+  std::chrono::system_clock::time_point Now() const { return clock(); }
+
   const std::vector<NotificationChannel>& Channels() const { return channels; }
   // In the order scheduled.
   const std::vector<Reminder>& Scheduled() const { return scheduled; }

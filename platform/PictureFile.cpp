@@ -6,16 +6,13 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/ui/Sprite.h"
 
 namespace platform {
 
-bool PictureFile::WritePng(const engine::Sprite& sprite, const std::filesystem::path& file) {
-  SDL_Surface* surface = sprite.Surface();
-  if (!surface) return false;
+bool PictureFile::WritePng(SDL_Surface& pixels, const std::filesystem::path& file) {
   std::error_code error;
   std::filesystem::create_directories(file.parent_path(), error);
-  if (IMG_SavePNG(surface, file.c_str()) != 0) {
+  if (IMG_SavePNG(&pixels, file.c_str()) != 0) {
     engine::Log::Warning("cannot write the picture " + file.string() + ": " + IMG_GetError());
     return false;
   }

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -15,6 +14,7 @@
 #include <string_view>
 
 #include "support/LogCapture.h"
+#include "support/ManualClock.h"
 #include "support/TempDir.h"
 #include "support/TraceCapture.h"
 
@@ -27,6 +27,7 @@
 namespace platformtest {
 
 using testing_support::LogCapture;
+using testing_support::ManualClock;
 using testing_support::TempDir;
 using testing_support::TraceCapture;
 
@@ -44,20 +45,6 @@ inline void WriteFile(const std::filesystem::path& file, std::string_view conten
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(content.data(), static_cast<std::streamsize>(content.size()));
 }
-
-// A wall clock that stands still until the test moves it.
-class ManualClock {
- public:
-  std::chrono::system_clock::time_point Now() const { return now; }
-  void Advance(std::chrono::seconds by) { now += by; }
-  // For the services' clock parameter; the clock must outlive what holds it.
-  auto Function() {
-    return [this] { return now; };
-  }
-
- private:
-  std::chrono::system_clock::time_point now = std::chrono::system_clock::from_time_t(1'750'000'000);
-};
 
 // A World with the UI system, for the overlays.
 class UiWorld {

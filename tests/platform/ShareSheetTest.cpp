@@ -25,7 +25,7 @@ TEST(ShareSheet, ShowsTitleTextAndPictureAndCopiesTheTextToTheClipboard) {
   ShareSheet sheet(scene.World(), clipboard);
   const std::vector<std::uint8_t> red(4 * 40 * 20, 0xFF);
   const std::filesystem::path picture = folder / "cache/sharetmp.png";
-  ASSERT_TRUE(platform::PictureFile::WritePng(*engine::Sprite::FromPixels(40, 20, red), picture));
+  ASSERT_TRUE(platform::PictureFile::WritePng(*engine::Sprite::FromPixels(40, 20, red)->Surface(), picture));
 
   sheet.Share({"Share", "Đỉnh Tri Thức", "Chơi cùng mình nhé! <b>50:50</b>", picture});
   scene.Step();
