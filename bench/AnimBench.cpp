@@ -45,8 +45,9 @@ void BM_HundredSequencesOfHundredFloatTweens(benchmark::State& state) {
   engine::AnimationSystem& anim = engine::AnimationSystem::Install(world);
   std::vector<float> values(kTweens, 0.0f);
   int updates = 0;
+  engine::GameObject* owner = world.CreateObject("owner");
   for (int s = 0; s < 100; ++s) {
-    engine::Sequence sequence = anim.CreateSequence().SetLoops(-1).OnUpdate([&updates] { ++updates; });
+    engine::Sequence sequence = anim.CreateSequence().SetLoops(-1).OnUpdate(owner, [&updates] { ++updates; });
     for (int t = 0; t < 100; ++t) {
       float* value = &values[static_cast<std::size_t>(s * 100 + t)];
       std::function<float()> get = [value] { return *value; };

@@ -27,7 +27,7 @@
 #include "kit/core/SDataManager.h"
 #include "kit/core/SListenerManager.h"
 #include "kit/core/SLogger.h"
-#include "kit/core/SManager.h"
+#include "kit/manager/SManager.h"
 
 namespace {
 

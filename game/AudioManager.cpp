@@ -12,7 +12,7 @@
 #include "engine/io/PreferenceStore.h"
 #include "kit/core/SListenerManager.h"
 #include "kit/core/SLogger.h"
-#include "kit/core/SManager.h"
+#include "kit/manager/SManager.h"
 
 namespace {
 
@@ -215,10 +215,10 @@ void AudioManager::PlayMusicSequence() {
       .SetId(std::move(tag))
       .SetTarget(this)
       .SetLoops(-1)
-      .AppendCallback([this] { PlayMusic(); })
+      .AppendCallback(this, [this] { PlayMusic(); })
       .AppendInterval(kTrackSeconds)
       .Append(FadeOut(*music))
-      .AppendCallback([this] { StopMusic(); })
+      .AppendCallback(this, &AudioManager::StopMusic)
       .AppendInterval(kSilenceSeconds);
 }
 

@@ -6,7 +6,7 @@
 #include "engine/core/Guard.h"
 #include "engine/ui/UiFactory.h"
 #include "game/AudioManager.h"
-#include "kit/core/SManager.h"
+#include "kit/manager/SManager.h"
 #include "questions/DataManager.h"
 #include "tools/uidemo/DemoScene.h"
 

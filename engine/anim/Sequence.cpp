@@ -34,16 +34,6 @@ Sequence& Sequence::AppendInterval(double seconds) {
   return *this;
 }
 
-Sequence& Sequence::AppendCallback(std::function<void()> action) {
-  if (SequenceState* state = Get()) state->AppendCallback(std::move(action));
-  return *this;
-}
-
-Sequence& Sequence::InsertCallback(double at, std::function<void()> action) {
-  if (SequenceState* state = Get()) state->InsertCallback(at, std::move(action));
-  return *this;
-}
-
 Sequence& Sequence::SetLoops(int count) {
   if (SequenceState* state = Get()) state->SetLoops(count);
   return *this;
@@ -61,21 +51,6 @@ Sequence& Sequence::SetUpdate(AnimationClock clock) {
 
 Sequence& Sequence::SetTarget(Object* object) {
   if (SequenceState* state = Get()) state->SetTarget(object);
-  return *this;
-}
-
-Sequence& Sequence::OnUpdate(std::function<void()> action) {
-  if (SequenceState* state = Get()) state->SetOnUpdate(std::move(action));
-  return *this;
-}
-
-Sequence& Sequence::OnComplete(std::function<void()> action) {
-  if (SequenceState* state = Get()) state->SetOnComplete(std::move(action));
-  return *this;
-}
-
-Sequence& Sequence::OnKill(std::function<void()> action) {
-  if (SequenceState* state = Get()) state->SetOnKill(std::move(action));
   return *this;
 }
 

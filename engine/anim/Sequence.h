@@ -1,12 +1,14 @@
 #pragma once
 
-#include <functional>
+#include <concepts>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/anim/SequenceState.h"
 #include "engine/anim/Tween.h"
+#include "engine/core/Delegate.h"
 
 namespace engine {
 
@@ -16,12 +18,14 @@ namespace engine {
 //
 //   Sequence reveal = anim.CreateSequence();
 //   reveal.SetId(AnimationSystem::TagOf(*label))
-//       .AppendInterval(4).AppendCallback([&] { ... })
-//       .AppendInterval(3).AppendCallback([&] { ... })
-//       .OnKill([&] { ... });
+//       .AppendInterval(4).AppendCallback(this, &PlayPanel::GiveAnswer)
+//       .AppendInterval(3).AppendCallback(this, [this] { ... })
+//       .OnKill(this, [this] { ... });
 //
-// Steps can only be added before the sequence's first update (the next
-// animation update after it was built).
+// Every callback names its owner as a Delegate does (receiver and method, or owner
+// and function); one whose owner has been destroyed is passed over. Steps can only
+// be added before the sequence's first update (the next animation update after it
+// was built).
 class Sequence {
  public:
   // None.
@@ -46,9 +50,19 @@ class Sequence {
   // A wait at the end of the time line.
   Sequence& AppendInterval(double seconds);
   // A callback at the end of the time line.
-  Sequence& AppendCallback(std::function<void()> action);
+  template <class... Callback>
+    requires std::constructible_from<Delegate<>, Callback...>
+  Sequence& AppendCallback(Callback&&... callback) {
+    if (SequenceState* state = Get()) state->AppendCallback(Delegate<>(std::forward<Callback>(callback)...));
+    return *this;
+  }
   // A callback at `at` seconds from the start.
-  Sequence& InsertCallback(double at, std::function<void()> action);
+  template <class... Callback>
+    requires std::constructible_from<Delegate<>, Callback...>
+  Sequence& InsertCallback(double at, Callback&&... callback) {
+    if (SequenceState* state = Get()) state->InsertCallback(at, Delegate<>(std::forward<Callback>(callback)...));
+    return *this;
+  }
 
   // Settings ---------------------------------------------------------------------
   // Passes over the time line (0 counts as 1; -1 for ever), each from time 0 again.
@@ -60,11 +74,26 @@ class Sequence {
   // Once `object` is destroyed the sequence is dropped without running anything more.
   Sequence& SetTarget(Object* object);
   // After the steps of every update while playing, also on the last one.
-  Sequence& OnUpdate(std::function<void()> action);
+  template <class... Callback>
+    requires std::constructible_from<Delegate<>, Callback...>
+  Sequence& OnUpdate(Callback&&... callback) {
+    if (SequenceState* state = Get()) state->SetOnUpdate(Delegate<>(std::forward<Callback>(callback)...));
+    return *this;
+  }
   // When the last pass ends (not on a kill).
-  Sequence& OnComplete(std::function<void()> action);
+  template <class... Callback>
+    requires std::constructible_from<Delegate<>, Callback...>
+  Sequence& OnComplete(Callback&&... callback) {
+    if (SequenceState* state = Get()) state->SetOnComplete(Delegate<>(std::forward<Callback>(callback)...));
+    return *this;
+  }
   // Exactly once: when killed, or after on-complete when it ends.
-  Sequence& OnKill(std::function<void()> action);
+  template <class... Callback>
+    requires std::constructible_from<Delegate<>, Callback...>
+  Sequence& OnKill(Callback&&... callback) {
+    if (SequenceState* state = Get()) state->SetOnKill(Delegate<>(std::forward<Callback>(callback)...));
+    return *this;
+  }
 
   // Control ------------------------------------------------------------------------
   // Ends it without completing; on-kill runs.

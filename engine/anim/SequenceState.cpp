@@ -63,9 +63,9 @@ void SequenceState::AppendInterval(double seconds) {
   duration += std::max(seconds, 0.0);
 }
 
-void SequenceState::AppendCallback(std::function<void()> action) { InsertCallback(duration, std::move(action)); }
+void SequenceState::AppendCallback(Delegate<> action) { InsertCallback(duration, std::move(action)); }
 
-void SequenceState::InsertCallback(double at, std::function<void()> action) {
+void SequenceState::InsertCallback(double at, Delegate<> action) {
   if (!CanBuild()) return;
   Step step;
   step.callback = std::move(action);
@@ -209,9 +209,11 @@ void SequenceState::Finish(bool completed) {
   Call(onKill, "on-kill");
 }
 
-bool SequenceState::Call(const std::function<void()>& action, std::string_view what) const {
-  if (!action) return true;
-  return Guard(what, action);
+bool SequenceState::Call(const Delegate<>& action, std::string_view what) const {
+  if (!action.IsAlive()) return true;
+  // A copy: the callback may replace itself (a new on-kill set from the old one).
+  const Delegate<>::Target target = action.GetTarget();
+  return Guard(what, target);
 }
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +9,7 @@
 
 #include "engine/anim/Easing.h"
 #include "engine/anim/Tween.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
@@ -30,7 +30,8 @@ enum class AnimationClock { Game, Unscaled };
 // Ending: on-kill runs exactly once, after on-complete when the sequence comes
 // to its end, alone when it is killed. When a target set with SetTarget has been
 // destroyed, the sequence is dropped without running anything, since its
-// callbacks would touch that target.
+// callbacks would touch that target. Each callback names its own owner too, and
+// one whose owner is gone is passed over while the sequence goes on.
 class SequenceState {
  public:
   // A sequence built in frame `builtFrame`; tweens that name no easing take `defaultEase`.
@@ -52,9 +53,9 @@ class SequenceState {
   // A wait at the end of the time line.
   void AppendInterval(double seconds);
   // A callback at the end of the time line.
-  void AppendCallback(std::function<void()> action);
+  void AppendCallback(Delegate<> action);
   // A callback at `at` seconds from the start.
-  void InsertCallback(double at, std::function<void()> action);
+  void InsertCallback(double at, Delegate<> action);
 
   // Settings ---------------------------------------------------------------------
   // Passes over the time line: a count (0 counts as 1), or any negative for ever.
@@ -67,11 +68,11 @@ class SequenceState {
   // Ties the sequence to an object: once it is destroyed the sequence is dropped.
   void SetTarget(Object* object);
   // After the steps of every update while playing, also on the last one.
-  void SetOnUpdate(std::function<void()> action) { onUpdate = std::move(action); }
+  void SetOnUpdate(Delegate<> action) { onUpdate = std::move(action); }
   // When the last pass ends.
-  void SetOnComplete(std::function<void()> action) { onComplete = std::move(action); }
+  void SetOnComplete(Delegate<> action) { onComplete = std::move(action); }
   // Exactly once, when killed or after on-complete.
-  void SetOnKill(std::function<void()> action) { onKill = std::move(action); }
+  void SetOnKill(Delegate<> action) { onKill = std::move(action); }
 
   // State ------------------------------------------------------------------------
   // Not yet ended, killed or dropped.
@@ -104,7 +105,7 @@ class SequenceState {
  private:
   struct Step {
     double start = 0.0;
-    std::function<void()> callback;
+    Delegate<> callback;
     std::optional<Tween> tween;
     Ease ease = Ease::Linear;
     bool done = false;          // this pass
@@ -124,17 +125,18 @@ class SequenceState {
   void Finish(bool completed);
   void Drop() { alive = false; }
   bool TargetLives() const { return !hasTarget || target.Get() != nullptr; }
-  // Runs a user callback; a throw is logged with the sequence's tag and goes no further.
-  bool Call(const std::function<void()>& action, std::string_view what) const;
+  // Runs a user callback unless its owner is gone; a throw is logged with the
+  // sequence's tag and goes no further.
+  bool Call(const Delegate<>& action, std::string_view what) const;
   template <class Action>
   bool Guard(std::string_view what, Action&& action) const;
 
   std::shared_ptr<SequenceState*> life;
   std::vector<Step> steps;
   std::string id;
-  std::function<void()> onUpdate;
-  std::function<void()> onComplete;
-  std::function<void()> onKill;
+  Delegate<> onUpdate;
+  Delegate<> onComplete;
+  Delegate<> onKill;
   Ref<Object> target;
   bool hasTarget = false;
   std::uint64_t builtFrame = 0;

@@ -10,14 +10,4 @@ Tween& Tween::SetEase(Ease value) & {
   return *this;
 }
 
-Tween& Tween::OnComplete(std::function<void()> action) & {
-  onComplete = std::move(action);
-  return *this;
-}
-
-Tween& Tween::OnKill(std::function<void()> action) & {
-  onKill = std::move(action);
-  return *this;
-}
-
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cstddef>
-#include <functional>
+#include <concepts>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -11,6 +11,7 @@
 #include "engine/anim/Easing.h"
 #include "engine/anim/TweenTrack.h"
 #include "engine/anim/ValueTrack.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
@@ -45,13 +46,32 @@ class Tween {
   // the tween's sequence was created. (Each setter also chains on a temporary.)
   Tween& SetEase(Ease value) &;
   Tween&& SetEase(Ease value) && { return std::move(SetEase(value)); }
-  // Runs each time the tween reaches its end (once per loop of its sequence).
-  Tween& OnComplete(std::function<void()> action) &;
-  Tween&& OnComplete(std::function<void()> action) && { return std::move(OnComplete(std::move(action))); }
+  // Runs each time the tween reaches its end (once per loop of its sequence). The
+  // callback names its owner as a Delegate does, and is passed over once it is gone.
+  template <class... Callback>
+    requires std::constructible_from<Delegate<>, Callback...>
+  Tween& OnComplete(Callback&&... callback) & {
+    onComplete = Delegate<>(std::forward<Callback>(callback)...);
+    return *this;
+  }
+  template <class... Callback>
+    requires std::constructible_from<Delegate<>, Callback...>
+  Tween&& OnComplete(Callback&&... callback) && {
+    return std::move(OnComplete(std::forward<Callback>(callback)...));
+  }
   // Runs once: when the tween first reaches its end, or when its sequence is
-  // killed after the tween began. Not run when the target is gone.
-  Tween& OnKill(std::function<void()> action) &;
-  Tween&& OnKill(std::function<void()> action) && { return std::move(OnKill(std::move(action))); }
+  // killed after the tween began. Not run when the target or the owner is gone.
+  template <class... Callback>
+    requires std::constructible_from<Delegate<>, Callback...>
+  Tween& OnKill(Callback&&... callback) & {
+    onKill = Delegate<>(std::forward<Callback>(callback)...);
+    return *this;
+  }
+  template <class... Callback>
+    requires std::constructible_from<Delegate<>, Callback...>
+  Tween&& OnKill(Callback&&... callback) && {
+    return std::move(OnKill(std::forward<Callback>(callback)...));
+  }
 
   // Seconds from its start to its end.
   double Duration() const { return duration; }
@@ -70,8 +90,8 @@ class Tween {
   bool hasTarget = false;
   double duration = 0.0;
   std::optional<Ease> ease;
-  std::function<void()> onComplete;
-  std::function<void()> onKill;
+  Delegate<> onComplete;
+  Delegate<> onKill;
 };
 
 }  // namespace engine

@@ -88,6 +88,7 @@ App::~App() {
     SDL_Quit();
   }
   Trace::Close();
+  Log::CloseFile();
 }
 
 void App::OpenTrace() {
@@ -114,6 +115,8 @@ void App::AddServices() {
   if (options.dataDir) folders.SetData(*options.dataDir);
   if (options.cacheDir) folders.SetCache(*options.cacheDir);
   folders.CreateWritableFolders();
+  // Errors reach the cache folder's log file whatever the log switch says.
+  Log::OpenFile(folders.Cache() / (info.name + ".log"));
   const std::filesystem::path settingsFile =
       options.settingsFile ? std::filesystem::path(*options.settingsFile) : info.assets / "settings.json";
 

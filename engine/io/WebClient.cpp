@@ -163,6 +163,16 @@ class WebClient::Worker {
     curl_multi_wakeup(multi);
   }
 
+  // Drops request `id` wherever it is: waiting, in flight or done and not yet taken.
+  void Cancel(std::uint64_t id) {
+    {
+      std::lock_guard lock(mutex);
+      cancelled.push_back(id);
+      std::erase_if(completed, [id](const Outcome& outcome) { return outcome.id == id; });
+    }
+    curl_multi_wakeup(multi);
+  }
+
   void Complete(Outcome outcome) {
     {
       std::lock_guard lock(mutex);
@@ -228,12 +238,17 @@ class WebClient::Worker {
   void Run() {
     while (true) {
       std::vector<Transfer> batch;
+      std::vector<std::uint64_t> dropped;
       {
         std::lock_guard lock(mutex);
         if (stopping) break;
         batch.swap(incoming);
+        dropped.swap(cancelled);
       }
-      for (Transfer& transfer : batch) Begin(std::move(transfer));
+      for (Transfer& transfer : batch) {
+        if (std::find(dropped.begin(), dropped.end(), transfer.id) == dropped.end()) Begin(std::move(transfer));
+      }
+      for (std::uint64_t id : dropped) Abort(id);
       if (!reachable.load()) AbortAll(kUnreachable);
       int running = 0;
       curl_multi_perform(multi, &running);
@@ -331,6 +346,13 @@ class WebClient::Worker {
     return outcome;
   }
 
+  // Ends transfer `id` without an outcome, when it is in flight.
+  void Abort(std::uint64_t id) {
+    const auto found = std::find_if(active.begin(), active.end(),
+                                    [id](const auto& entry) { return entry.second->transfer.id == id; });
+    if (found != active.end()) Release(found->first);
+  }
+
   void AbortAll(std::string_view reason) {
     while (!active.empty()) {
       CURL* easy = active.begin()->first;
@@ -355,6 +377,7 @@ class WebClient::Worker {
   std::condition_variable completedChanged;
   std::vector<Transfer> incoming;  // guarded by mutex
   std::vector<Outcome> completed;  // guarded by mutex
+  std::vector<std::uint64_t> cancelled;  // guarded by mutex
   bool stopping = false;           // guarded by mutex
   std::atomic<bool> reachable{true};
   std::thread thread;  // last: starts once everything above exists
@@ -423,7 +446,20 @@ std::shared_ptr<const WebRequest> WebClient::Start(std::string method, std::stri
   return handle;
 }
 
+void WebClient::DropOrphans() {
+  for (auto entry = pending.begin(); entry != pending.end();) {
+    const Completion& onDone = entry->second.onDone;
+    if (!onDone || onDone.IsAlive()) {
+      ++entry;
+      continue;
+    }
+    worker->Cancel(entry->first);
+    entry = pending.erase(entry);
+  }
+}
+
 std::size_t WebClient::Pump() {
+  DropOrphans();
   std::vector<Outcome> ready = worker->TakeCompleted();
   for (Outcome& outcome : ready) {
     Deliver(outcome.id, outcome.status, std::move(outcome.body), outcome.error, std::move(outcome.errorText));
@@ -465,7 +501,7 @@ void WebClient::Deliver(std::uint64_t id, int status, std::string body, WebError
     }
     Trace::Emit("http", fields);
   }
-  if (!delivery.onDone) return;
+  if (!delivery.onDone.IsAlive()) return;
   try {
     delivery.onDone(request);
   } catch (const std::exception& error) {

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Delegate.h"
 #include "engine/io/WebRequest.h"
 
 namespace engine {
@@ -22,6 +22,10 @@ namespace engine {
 // reach the main thread only through Pump: a handle turns done and its completion runs
 // there, never on the worker and never inside Get or PostForm. TLS certificates and host
 // names are always verified; redirects are followed between http and https only.
+//
+// A completion names its owner as a Delegate does: a request whose completion's owner is
+// destroyed first (a component that started it and went) is dropped in the next Pump,
+// its transfer aborted, its completion never run and its handle never done.
 //
 // Destroying the client aborts what is in flight and joins the worker. Requests whose
 // outcome Pump has not yet delivered are dropped: their completions never run and their
@@ -34,8 +38,10 @@ class WebClient {
   using FormFields = std::vector<std::pair<std::string, std::string>>;
   // Runs inside Pump with the finished handle; it may start requests but must not destroy
   // the client. An exception it throws is logged as an engine error naming the request,
-  // and Pump goes on with the others.
-  using Completion = std::function<void(const WebRequest&)>;
+  // and Pump goes on with the others. Made like any Delegate:
+  //   web.Get(url, {this, &DataManager::OnCopied});
+  //   web.Get(url, {this, [this](const WebRequest& request) { ... }});
+  using Completion = Delegate<const WebRequest&>;
 
   // The time-out of a request that names none, and of one that names zero or less.
   static constexpr std::chrono::milliseconds kDefaultTimeout{30000};
@@ -58,9 +64,10 @@ class WebClient {
                                              Completion onDone = {},
                                              std::chrono::milliseconds timeout = kDefaultTimeout);
 
-  // Delivers every outcome that is ready: fills its handle, traces an `http` event, runs
-  // its completion. Returns how many were delivered. Outcomes that become ready while it
-  // runs (a completion may start requests) wait for the next Pump.
+  // Drops the requests whose completion's owner is gone, then delivers every outcome that
+  // is ready: fills its handle, traces an `http` event, runs its completion. Returns how
+  // many were delivered. Outcomes that become ready while it runs (a completion may start
+  // requests) wait for the next Pump.
   std::size_t Pump();
 
   // Blocks up to `limit` until an outcome is ready for Pump; true when one is. For code
@@ -91,6 +98,8 @@ class WebClient {
     Completion onDone;
   };
 
+  // Forgets the requests whose completion's owner has been destroyed, and aborts them.
+  void DropOrphans();
   // Fills the handle of request `id`, traces it and runs its completion.
   void Deliver(std::uint64_t id, int status, std::string body, WebError error, std::string errorText);
   std::shared_ptr<const WebRequest> Start(std::string method, std::string_view url,

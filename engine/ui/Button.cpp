@@ -6,6 +6,6 @@ void Button::Click() {
   if (IsInteractable()) OnClick();
 }
 
-void Button::OnClick() { clicks.Invoke("click handler", this); }
+void Button::OnClick() { onClick.Invoke("click handler", this); }
 
 }  // namespace engine

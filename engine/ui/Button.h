@@ -10,23 +10,14 @@ namespace engine {
 // logged and the frame goes on.
 class Button : public Selectable {
  public:
-  using Clicks = HandlerList<>;
-
-  // Adds a click handler, run after those added before it.
-  Clicks::Id AddOnClick(Clicks::Handler handler) { return clicks.Add(std::move(handler)); }
-  // Removes the handler with that id; removes them all; counts them.
-  void RemoveOnClick(Clicks::Id id) { clicks.Remove(id); }
-  void RemoveAllOnClick() { clicks.RemoveAll(); }
-  std::size_t OnClickCount() const { return clicks.Count(); }
+  // The click handlers: button->onClick.Add(this, &PlayPanel::OnRetryButton).
+  HandlerList<Button> onClick;
 
   // Runs the click handlers as a click would, when the button is interactable.
   void Click();
 
  protected:
   void OnClick() override;
-
- private:
-  Clicks clicks;
 };
 
 }  // namespace engine

@@ -31,7 +31,7 @@ void Dropdown::SetValue(int index) {
   const int clamped = Clamped(index);
   if (clamped == value) return;
   SetValueWithoutNotify(clamped);
-  changes.Invoke("drop-down change handler", this, value);
+  onValueChanged.Invoke("drop-down change handler", this, value);
 }
 
 void Dropdown::SetValueWithoutNotify(int index) {
@@ -68,10 +68,7 @@ void Dropdown::Show() {
   Image& cover = UiFactory::CreateImage(canvasObject, Name() + "List", colors::kClear, {});
   UiFactory::Fill(cover.GetRect());
   GameObject& root = cover.GetGameObject();
-  Ref<Dropdown> self(this);
-  root.AddComponent<PointerListener>()->On(PointerEventType::Click, [self](const PointerData&) {
-    if (Dropdown* dropdown = self.Get()) dropdown->Hide();
-  });
+  root.AddComponent<PointerListener>()->On(PointerEventType::Click, this, [this](const PointerData&) { Hide(); });
   list = &root;
 
   const Rect own = GetGameObject().GetComponent<RectTransform>()->CanvasRect();
@@ -100,12 +97,9 @@ void Dropdown::MakeItem(GameObject& items, int index, float height) {
     text->SetAlignment(TextAlign::MiddleLeft);
     UiFactory::Fill(text->GetRect(), 20.0f);
   }
-  Ref<Dropdown> self(this);
-  item.AddOnClick([self, index] {
-    Dropdown* dropdown = self.Get();
-    if (!dropdown) return;
-    dropdown->Hide();
-    dropdown->SetValue(index);
+  item.onClick.Add(this, [this, index] {
+    Hide();
+    SetValue(index);
   });
 }
 

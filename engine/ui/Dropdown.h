@@ -20,7 +20,8 @@ class Label;
 // click on an item selects it and closes the list, a click beside it closes it.
 class Dropdown : public Selectable {
  public:
-  using Changes = HandlerList<int>;
+  // The change handlers, given the new index.
+  HandlerList<Dropdown, int> onValueChanged;
 
   // Colours and text size of the opened list.
   struct ListLook {
@@ -58,10 +59,6 @@ class Dropdown : public Selectable {
   void Hide();
   bool IsExpanded() const { return static_cast<bool>(list); }
 
-  // Adds a change handler (the new index); RemoveAll drops every one.
-  Changes::Id AddOnValueChanged(Changes::Handler handler) { return changes.Add(std::move(handler)); }
-  void RemoveAllOnValueChanged() { changes.RemoveAll(); }
-
  protected:
   void OnClick() override;
   void OnWidgetDisable() override { Hide(); }
@@ -77,7 +74,6 @@ class Dropdown : public Selectable {
   Ref<Label> caption;
   Ref<GameObject> list;
   ListLook look;
-  Changes changes;
 };
 
 }  // namespace engine

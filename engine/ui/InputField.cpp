@@ -63,7 +63,7 @@ void InputField::Unfocus() {
   if (UiSystem* ui = GetWorld().GetService<UiSystem>(); ui && ui->FocusedField() == this) ui->Focus(nullptr);
 }
 
-void InputField::EndEdit() { endEdits.Invoke("end-edit handler", this, text); }
+void InputField::EndEdit() { onEndEdit.Invoke("end-edit handler", this, text); }
 
 void InputField::OnWidgetDisable() { Unfocus(); }
 
@@ -141,6 +141,6 @@ void InputField::Show() {
   if (Graphic* shown = placeholder.Get()) shown->SetEnabled(text.empty());
 }
 
-void InputField::Changed() { changes.Invoke("input change handler", this, text); }
+void InputField::Changed() { onValueChanged.Invoke("input change handler", this, text); }
 
 }  // namespace engine

@@ -26,7 +26,9 @@ enum class ContentType {
 // while the text is empty, and the window draws a blinking caret while focused.
 class InputField : public Selectable {
  public:
-  using Changes = HandlerList<const std::string&>;
+  // Handlers of each change of the text, and of the end of an edit (both get the text).
+  HandlerList<InputField, const std::string&> onValueChanged;
+  HandlerList<InputField, const std::string&> onEndEdit;
 
   // The text entered so far.
   const std::string& Text() const { return text; }
@@ -61,12 +63,6 @@ class InputField : public Selectable {
   // An editing key by its lower-case name; false when it means nothing here.
   bool PressKey(std::string_view key);
 
-  // Handlers of each change of the text, and of the end of an edit (both get the text).
-  Changes::Id AddOnValueChanged(Changes::Handler handler) { return changes.Add(std::move(handler)); }
-  void RemoveAllOnValueChanged() { changes.RemoveAll(); }
-  Changes::Id AddOnEndEdit(Changes::Handler handler) { return endEdits.Add(std::move(handler)); }
-  void RemoveAllOnEndEdit() { endEdits.RemoveAll(); }
-
  protected:
   void OnClick() override { Focus(); }
   void OnWidgetDisable() override;
@@ -86,8 +82,6 @@ class InputField : public Selectable {
   int characterLimit = 0;
   Ref<Label> textLabel;
   Ref<Graphic> placeholder;
-  Changes changes;
-  Changes endEdits;
 };
 
 }  // namespace engine

@@ -1,20 +1,15 @@
 #include "engine/ui/PointerListener.h"
 
-#include <utility>
-
 namespace engine {
 
-void PointerListener::On(PointerEventType type, Callback callback) {
-  callbacks[static_cast<std::size_t>(type)] = std::move(callback);
-}
-
 bool PointerListener::Handles(PointerEventType type) const {
-  return static_cast<bool>(callbacks[static_cast<std::size_t>(type)]);
+  return callbacks[static_cast<std::size_t>(type)].IsAlive();
 }
 
 void PointerListener::Call(PointerEventType type, const PointerData& data) {
   // A copy: the callback may replace itself.
-  if (Callback callback = callbacks[static_cast<std::size_t>(type)]) callback(data);
+  const Callback callback = callbacks[static_cast<std::size_t>(type)];
+  callback.CallIfAlive(data);
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@ namespace engine {
 void Toggle::SetIsOn(bool value) {
   if (value == isOn) return;
   SetIsOnWithoutNotify(value);
-  changes.Invoke("toggle change handler", this, isOn);
+  onValueChanged.Invoke("toggle change handler", this, isOn);
 }
 
 void Toggle::SetIsOnWithoutNotify(bool value) {

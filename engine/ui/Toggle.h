@@ -10,7 +10,8 @@ namespace engine {
 // a change runs its change handlers with the new state.
 class Toggle : public Selectable {
  public:
-  using Changes = HandlerList<bool>;
+  // The change handlers, given the new state.
+  HandlerList<Toggle, bool> onValueChanged;
 
   // The state (default off).
   bool IsOn() const { return isOn; }
@@ -23,10 +24,6 @@ class Toggle : public Selectable {
   Graphic* Mark() const { return mark.Get(); }
   void SetMark(Graphic* graphic);
 
-  // Adds a change handler (the new state); RemoveAll drops every one.
-  Changes::Id AddOnValueChanged(Changes::Handler handler) { return changes.Add(std::move(handler)); }
-  void RemoveAllOnValueChanged() { changes.RemoveAll(); }
-
  protected:
   void OnClick() override { SetIsOn(!isOn); }
 
@@ -35,7 +32,6 @@ class Toggle : public Selectable {
 
   bool isOn = false;
   Ref<Graphic> mark;
-  Changes changes;
 };
 
 }  // namespace engine

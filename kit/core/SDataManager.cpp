@@ -9,28 +9,16 @@
 #include "engine/io/TextFile.h"
 #include "engine/core/World.h"
 #include "engine/io/Folders.h"
-#include "engine/io/JsonReader.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/io/Resources.h"
 #include "kit/core/SConstant.h"
 #include "kit/core/SUtil.h"
-#include "kit/core/models/SuggestGlobalModel.h"
+#include "kit/core/models/ModelReader.h"
 
 namespace Pelikit {
 namespace {
 
 constexpr std::string_view kPlatformSuffix = "-android";
-
-
-// The record parsed from `text`; none when the text is not a JSON object.
-template <class Model>
-std::unique_ptr<Model> ParseModel(std::string_view text) {
-  engine::JsonParseResult parsed = engine::JsonReader::Parse(text);
-  if (!parsed.Ok() || !parsed.value->is_object()) return nullptr;
-  auto model = std::make_unique<Model>();
-  FromJson(*parsed.value, *model);
-  return model;
-}
 
 bool FileExists(const std::filesystem::path& file) {
   std::error_code error;
@@ -73,7 +61,7 @@ void SDataManager::LoadConfig() {
 void SDataManager::LoadRemoteConfig() {
   std::optional<std::string> text = engine::TextFile::Read(GetRemoteConfigPath());
   if (!text || text->empty()) return;
-  if (std::unique_ptr<SDataModel> loaded = ParseModel<SDataModel>(*text)) data = std::move(loaded);
+  if (std::unique_ptr<SDataModel> loaded = ModelReader::ReadDataModel(*text)) data = std::move(loaded);
 }
 
 void SDataManager::LoadLocalConfig() {
@@ -85,7 +73,7 @@ void SDataManager::LoadLocalConfig() {
   if (!file) return;
   std::optional<std::string> text = engine::TextFile::Read(*file);
   if (!text) return;
-  std::unique_ptr<SDataModel> loaded = ParseModel<SDataModel>(*text);
+  std::unique_ptr<SDataModel> loaded = ModelReader::ReadDataModel(*text);
   if (!loaded) {
     engine::Log::Warning("the shipped kit configuration " + file->string() + " is not a JSON object");
     return;
@@ -99,7 +87,7 @@ void SDataManager::LoadGobalSuggestApp() {
   if (!FileExists(file)) return;
   std::optional<std::string> text = engine::TextFile::Read(file);
   if (!text || text->empty()) return;
-  std::unique_ptr<SuggestGlobalModel> global = ParseModel<SuggestGlobalModel>(*text);
+  std::unique_ptr<SuggestGlobalModel> global = ModelReader::ReadSuggestGlobal(*text);
   if (!global) return;
   const bool english = data->App.ApplyLang == 1;
   for (SuggestItemModel& item : global->Packages) {

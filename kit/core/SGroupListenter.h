@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "kit/core/SDelegate.h"
+#include "engine/core/Delegate.h"
 #include "kit/core/SPayload.h"
 
 namespace Pelikit {
 
 // A bus handler: takes one payload, returns nothing.
-using SCallback = SDelegate<const SPayload&>;
+using SCallback = engine::Delegate<const SPayload&>;
 
 // The ordered callbacks of one event type. A callback is held at most once; a
 // broadcast reads the list live, so changes made by a callback during the broadcast

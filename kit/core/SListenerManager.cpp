@@ -1,5 +1,7 @@
 #include "kit/core/SListenerManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 
@@ -7,6 +9,14 @@ namespace Pelikit {
 namespace {
 
 std::size_t Slot(SListenType type) { return static_cast<std::size_t>(type); }
+
+// null, true/false, a number or a string, as the trace writes a payload.
+nlohmann::json TraceValue(const SPayload& payload) {
+  if (payload.IsBool()) return payload.Bool();
+  if (payload.IsInt()) return payload.Int();
+  if (payload.IsText()) return payload.Text();
+  return nullptr;
+}
 
 }  // namespace
 
@@ -32,7 +42,7 @@ void SListenerManager::UnregisterAll(const SCallback& callback) {
 
 void SListenerManager::Broadcast(SListenType type, const SPayload& payload) {
   if (engine::Trace::IsOn()) {
-    engine::Trace::Emit("bus", {{"type", SListenTypeName(type)}, {"payload", payload.ToJson()}});
+    engine::Trace::Emit("bus", {{"type", SListenTypeName(type)}, {"payload", TraceValue(payload)}});
   }
   // Held for the broadcast, so that a Clear from a callback leaves this group intact.
   const std::shared_ptr<SGroupListenter> group = listeners[Slot(type)];

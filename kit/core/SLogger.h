@@ -7,7 +7,7 @@
 #include <type_traits>
 
 #include "kit/core/SCompositeFormat.h"
-#include "kit/core/SDelegate.h"
+#include "engine/core/Delegate.h"
 #include "kit/core/SSingletonBasic.h"
 
 namespace Pelikit {
@@ -19,7 +19,7 @@ enum class Channel : std::uint32_t { Pelikit = 1, Other = 2 };
 enum class Priority : std::int32_t { Info = 0, Warning = 1, Error = 2, FatalError = 3 };
 
 // A log subscriber: the channel, the priority and the finished line.
-using OnLogFunc = SDelegate<Channel, Priority, std::string_view>;
+using OnLogFunc = engine::Delegate<Channel, Priority, std::string_view>;
 
 // The kit's logger: tags a message with a channel and a priority, marks it up with
 // colours, writes it to the engine log at the matching level and hands the finished

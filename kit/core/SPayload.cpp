@@ -1,7 +1,5 @@
 #include "kit/core/SPayload.h"
 
-#include <type_traits>
-
 namespace Pelikit {
 
 bool SPayload::Bool() const {
@@ -18,18 +16,6 @@ const std::string& SPayload::Text() const {
   static const std::string kEmpty;
   const std::string* found = std::get_if<std::string>(&value);
   return found ? *found : kEmpty;
-}
-
-nlohmann::json SPayload::ToJson() const {
-  return std::visit(
-      [](const auto& held) -> nlohmann::json {
-        if constexpr (std::is_same_v<std::decay_t<decltype(held)>, std::monostate>) {
-          return nullptr;
-        } else {
-          return held;
-        }
-      },
-      value);
 }
 
 }  // namespace Pelikit

@@ -3,9 +3,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
-
-#include <nlohmann/json.hpp>
 
 namespace Pelikit {
 
@@ -32,9 +31,6 @@ class SPayload {
   std::int32_t Int() const;
   // The text; empty for any other kind.
   const std::string& Text() const;
-
-  // null, true/false, a number or a string, as the trace writes it.
-  nlohmann::json ToJson() const;
 
   friend bool operator==(const SPayload&, const SPayload&) = default;
 

@@ -59,7 +59,7 @@ void SDKBasePopup::AnimationShow() {
       .SetTarget(panel)
       .Append(engine::TransformTweens::Scale(*panel, kOvershootScale, kEntranceStep))
       .Append(engine::TransformTweens::Scale(*panel, 1.0f, kEntranceStep))
-      .OnKill([target] {
+      .OnKill(this, [target] {
         if (target) target->GetTransform().localScale = kUnit;
       });
 }

@@ -78,9 +78,7 @@ void ToastMessage::ShowMesage(std::string_view text, double dt, float dtUp) {
   // Both fades start when the rise ends.
   if (engine::Image* image = Background()) sequence.Insert(dt, FadeOut(*image, dt * kImageFadeShare));
   if (lblMess) sequence.Insert(dt, FadeOut(*lblMess, dt * kLabelFadeShare));
-  sequence.OnComplete([self = engine::Ref<ToastMessage>(this)] {
-    if (self) self->Hide();
-  });
+  sequence.OnComplete(this, &ToastMessage::Hide);
   mySequence = sequence;
 }
 

@@ -21,7 +21,7 @@
 #include "engine/io/PreferenceStore.h"
 #include "game/AudioManager.h"
 #include "kit/KitTestSupport.h"
-#include "kit/core/SManager.h"
+#include "kit/manager/SManager.h"
 #include "support/TraceCapture.h"
 
 namespace gametest {

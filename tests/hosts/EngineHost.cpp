@@ -15,11 +15,11 @@ void BuildScene(engine::App& app) {
   engine::GameObject& canvas = engine::UiFactory::CreateCanvas(app.GetWorld());
   engine::Label& clicks = engine::UiFactory::CreateLabel(canvas, "lblClicks", "0", 48, {400, 80}, {0, 300});
   engine::Button& count = engine::UiFactory::CreateButton(canvas, "btnCount", "+1", {300, 120}, {0, 100});
-  count.AddOnClick([label = engine::Ref<engine::Label>(&clicks), n = 0]() mutable {
+  count.onClick.Add(&clicks, [label = engine::Ref<engine::Label>(&clicks), n = 0]() mutable {
     if (engine::Label* shown = label.Get()) shown->SetText(std::to_string(++n));
   });
   engine::Button& fail = engine::UiFactory::CreateButton(canvas, "btnFail", "!", {300, 120}, {0, -100});
-  fail.AddOnClick([] { throw std::runtime_error("the failing button's handler"); });
+  fail.onClick.Add(&fail, [] { throw std::runtime_error("the failing button's handler"); });
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "engine/app/App.h"
 #include "engine/core/Guard.h"
 #include "engine/ui/UiFactory.h"
-#include "kit/core/SManager.h"
+#include "kit/manager/SManager.h"
 
 namespace {
 

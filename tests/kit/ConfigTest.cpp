@@ -8,7 +8,7 @@
 #include "engine/io/PreferenceStore.h"
 #include "kit/core/SConstant.h"
 #include "kit/core/SDataManager.h"
-#include "kit/core/SManager.h"
+#include "kit/manager/SManager.h"
 #include "KitTestSupport.h"
 
 namespace kittest {

@@ -14,7 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
-#include "kit/core/SManager.h"
+#include "kit/manager/SManager.h"
 #include "KitTestSupport.h"
 
 namespace kittest {

@@ -1,132 +1,20 @@
 #pragma once
 
-// Fixtures shared by the kit's tests: scratch folders, a World with the engine services
-// the kit reads, captures of the engine log and the trace, and the reset of the kit's
-// process-wide singletons that every test starts from.
+// The fixtures of KitCoreSupport.h with the kit manager: every kit test starts from a kit
+// whose singletons and queued work are all forgotten.
 
-#include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <mutex>
-#include <sstream>
-#include <stdexcept>
-#include <string>
-#include <string_view>
-#include <vector>
-
-#include <nlohmann/json.hpp>
-
-#include "support/TempDir.h"
-#include "support/TraceCapture.h"
-
-#include "engine/core/Log.h"
-#include "engine/core/Trace.h"
-#include "engine/core/World.h"
-#include "engine/io/Folders.h"
-#include "engine/io/PreferenceStore.h"
-#include "engine/io/Resources.h"
-#include "kit/core/SDataManager.h"
-#include "kit/core/SListenerManager.h"
-#include "kit/core/SLogger.h"
-#include "kit/core/SManager.h"
+#include "KitCoreSupport.h"
+#include "kit/manager/SManager.h"
 
 namespace kittest {
-
-inline constexpr double kFrame = 1.0 / 60.0;
 
 // Forgets every kit singleton and the queued work, as at process start.
 inline void ResetKit() {
   Pelikit::SManager::ResetForTests();
-  Pelikit::SListenerManager::ResetForTests();
-  Pelikit::SDataManager::ResetForTests();
-  Pelikit::SLogger::DestroyInstance();
+  ResetKitCore();
 }
 
-// A fixture's first member: the kit starts clean before the rest is made and is left
-// clean after the rest has gone; meanwhile the engine log writes nothing to standard
-// error (listeners still see every line), as once the kit has started.
-class KitReset {
- public:
-  KitReset() : logWasEnabled(engine::Log::IsEnabled()) {
-    ResetKit();
-    engine::Log::SetEnabled(false);
-  }
-  ~KitReset() {
-    ResetKit();
-    engine::Log::SetEnabled(logWasEnabled);
-  }
-  KitReset(const KitReset&) = delete;
-  KitReset& operator=(const KitReset&) = delete;
-
- private:
-  bool logWasEnabled;
-};
-
-using testing_support::TempDir;
-
-inline void WriteFile(const std::filesystem::path& file, std::string_view content) {
-  std::filesystem::create_directories(file.parent_path());
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(content.data(), static_cast<std::streamsize>(content.size()));
-}
-
-// One application start: the kit's singletons reset (see KitReset), a World with the
-// preference store in `data`/preferences.json, the folders and the resources under
-// `resources`.
-class KitWorld {
- public:
-  KitWorld(const std::filesystem::path& data, const std::filesystem::path& resources, std::uint64_t seed = 1)
-      : world(std::make_unique<engine::World>(seed)) {
-    world->AddService(std::make_unique<engine::PreferenceStore>(data / "preferences.json"));
-    world->AddService(std::make_unique<engine::Resources>(resources));
-    world->AddService(std::make_unique<engine::Folders>(data, data / "cache", data / "package", resources));
-  }
-  KitWorld(const KitWorld&) = delete;
-  KitWorld& operator=(const KitWorld&) = delete;
-
-  engine::World& World() { return *world; }
-  engine::PreferenceStore& Preferences() { return *world->GetService<engine::PreferenceStore>(); }
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) world->Step(kFrame);
-  }
-
- private:
-  KitReset reset;
-  std::unique_ptr<engine::World> world;
-};
-
-// The engine log lines written while it lives.
-class LogLines {
- public:
-  struct Line {
-    engine::LogLevel level;
-    std::string text;
-    friend bool operator==(const Line&, const Line&) = default;
-  };
-
-  LogLines() {
-    id = engine::Log::AddListener([this](engine::LogLevel level, std::string_view text) {
-      std::lock_guard lock(mutex);
-      lines.push_back({level, std::string(text)});
-    });
-  }
-  ~LogLines() { engine::Log::RemoveListener(id); }
-  LogLines(const LogLines&) = delete;
-  LogLines& operator=(const LogLines&) = delete;
-
-  std::vector<Line> All() const {
-    std::lock_guard lock(mutex);
-    return lines;
-  }
-
- private:
-  mutable std::mutex mutex;
-  std::vector<Line> lines;
-  std::uint64_t id = 0;
-};
-
-using testing_support::TraceCapture;
+using KitReset = BasicKitReset<ResetKit>;
+using KitWorld = BasicKitWorld<KitReset>;
 
 }  // namespace kittest

@@ -2,11 +2,12 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
-#include "kit/core/SManager.h"
+#include "kit/manager/SManager.h"
 #include "KitTestSupport.h"
 
 namespace kittest {
@@ -46,6 +47,53 @@ TEST_F(QueueTest, WorkQueuedDuringTheDrainRunsInTheSameDrain) {
   manager.RunOnMainThread([this] { ran.push_back(2); });
   world.Step(kFrame);
   EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(QueueTest, WorkThatQueuesItselfRunsOncePerPassAndLetsTheFrameEnd) {
+  constexpr std::size_t kPasses = Pelikit::SMainThreadQueue::kMaxPasses;
+  std::size_t runs = 0;
+  std::function<void()> again = [&] {
+    if (++runs < 10 * kPasses) manager.RunOnMainThread(again);
+  };
+  manager.RunOnMainThread(again);
+  manager.RunOnMainThread([this] { ran.push_back(1); });
+  world.Step(kFrame);
+  EXPECT_EQ(runs, kPasses) << "each pass runs what the pass before it queued, and no more passes";
+  EXPECT_EQ(ran, (std::vector<int>{1}));
+  EXPECT_EQ(SManager::QueuedCount(), 1u) << "the rest waits for the next frame";
+  world.Step(kFrame);
+  EXPECT_EQ(runs, 2 * kPasses);
+}
+
+TEST_F(QueueTest, WorkLeftWhileTheManagerIsInactiveWaitsForItAndIsLogged) {
+  LogLines log;
+  Pelikit::SMainThreadQueue queue;
+  queue.Enqueue(SManager::ActionWrapper([this] { ran.push_back(1); }));
+  queue.Enqueue(SManager::ActionWrapper([this] { ran.push_back(2); }));
+  manager.GetGameObject().SetActive(false);
+  EXPECT_EQ(queue.Drain(manager), 0u) << "nothing could start";
+  EXPECT_EQ(queue.Count(), 2u);
+  ASSERT_FALSE(log.All().empty());
+  EXPECT_EQ(log.All().back(), (LogLines::Line{engine::LogLevel::Warning,
+                                              "2 queued actions wait: 'Pelikit.SManager' is inactive"}));
+
+  manager.GetGameObject().SetActive(true);
+  EXPECT_EQ(queue.Drain(manager), 2u);
+  EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+}
+
+TEST_F(QueueTest, AnActionThatDeactivatesTheManagerLeavesTheRestQueued) {
+  manager.RunOnMainThread([this] {
+    ran.push_back(1);
+    manager.GetGameObject().SetActive(false);
+  });
+  manager.RunOnMainThread([this] { ran.push_back(2); });
+  world.Step(kFrame);
+  EXPECT_EQ(ran, (std::vector<int>{1}));
+  EXPECT_EQ(SManager::QueuedCount(), 1u);
+  manager.GetGameObject().SetActive(true);
+  world.Step(kFrame);
+  EXPECT_EQ(ran, (std::vector<int>{1, 2}));
 }
 
 TEST_F(QueueTest, AQueuedRoutineStartsInTheDrainAndGoesOnOnTheManager) {

@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
-#include "kit/core/SManager.h"
+#include "kit/manager/SManager.h"
 #include "kit/core/models/ForceUpdateModel.h"
 #include "kit/popups/SContainer.h"
 #include "kit/popups/SDKBasePopup.h"
@@ -111,7 +111,7 @@ TEST(KitPopup, IsLaidOverTheContainerAndSwitchesOpacityAndInputWithoutDeactivati
   engine::GameObject& canvas = scene.AddCanvas();
   int clicks = 0;
   engine::UiFactory::CreateButton(*canvas.Child(0), "btnBehind", "", {400.0f, 200.0f})
-      .AddOnClick([&clicks] { ++clicks; });
+      .onClick.Add(&canvas, [&clicks] { ++clicks; });
   scene.World().Templates().Register("Pelikit/Prefabs/pInfo-vn", PopupTemplate("pInfoTest"));
   SManager& kit = scene.Started();
 

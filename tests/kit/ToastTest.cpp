@@ -9,7 +9,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiFactory.h"
-#include "kit/core/SManager.h"
+#include "kit/manager/SManager.h"
 #include "kit/popups/SDKBasePopup.h"
 #include "kit/popups/ToastMessage.h"
 #include "KitSceneSupport.h"
@@ -131,7 +131,7 @@ TEST_F(ToastTest, NeverTakesATouch) {
   Kit().ShowMessage("Chạm xuyên qua");
   const engine::Vector2 centre = scene.World().GetPointer().CentreOf(*scene.ToastPanel());
   engine::UiFactory::CreateButton(*scene.Object("pGame"), "btnBehind", "", {1000.0f, 400.0f}, centre)
-      .AddOnClick([&clicks] { ++clicks; });
+      .onClick.Add(scene.Object("pGame"), [&clicks] { ++clicks; });
   scene.Tap(centre);
   EXPECT_EQ(clicks, 1);
 }

@@ -10,7 +10,7 @@
 
 #include "QuestionsTestSupport.h"
 #include "engine/io/WebClient.h"
-#include "kit/KitTestSupport.h"
+#include "kit/KitCoreSupport.h"
 #include "kit/core/SDataManager.h"
 #include "questions/AES.h"
 #include "questions/DataManager.h"
@@ -20,7 +20,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using kittest::KitWorld;
+using kittest::KitCoreWorld;
 using kittest::TempDir;
 using kittest::WriteFile;
 
@@ -56,7 +56,7 @@ class Start {
   engine::PreferenceStore& Store() { return kit.Preferences(); }
 
  private:
-  KitWorld kit;
+  KitCoreWorld kit;
 };
 
 class ProgressStore : public ::testing::Test {

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "tools/questionbuilder/ListMyClass.h"
+#include "tools/questionbuilder/BuilderRecordList.h"
 
 namespace questionbuilder {
 namespace {
@@ -20,7 +20,8 @@ std::string ReadWholeFile(const std::filesystem::path& file) {
   return std::move(text).str();
 }
 
-questions::question MakeRecord(const MyClass& item, std::size_t index, int level, const questions::AES& cipher) {
+questions::question MakeRecord(const BuilderRecord& item, std::size_t index, int level,
+                               const questions::AES& cipher) {
   questions::question record;
   record.id = static_cast<std::int32_t>(index + 1);
   record.Question = item.question;
@@ -51,11 +52,11 @@ GenerateData::Report GenerateData::BuildData(const std::vector<std::filesystem::
   log << inputs.front().parent_path().string() << '\n';
 
   Report report;
-  std::vector<MyClass> items;
+  std::vector<BuilderRecord> items;
   for (std::size_t f = 0; f < inputs.size(); ++f) {
     const std::string text = ReadWholeFile(inputs[f]);
     if (f == 0) log << text << '\n';
-    ListMyClass list = ListMyClass::FromJson(text, inputs[f].string(), report.warnings);
+    BuilderRecordList list = BuilderRecordList::FromJson(text, inputs[f].string(), report.warnings);
     items.insert(items.end(), std::make_move_iterator(list.list_question.begin()),
                  std::make_move_iterator(list.list_question.end()));
   }

@@ -126,7 +126,7 @@ void BuildControls(GameObject& canvas) {
   Label& clicks = UiFactory::CreateLabel(p, "lblClicks", "Số lần bấm: 0", 40, {460, 80}, {245, 340});
   Button& button = UiFactory::CreateButton(p, "btnDemo", "Bấm vào đây", {440, 110}, {-250, 340});
   Ref<Label> clicksRef(&clicks);
-  button.AddOnClick([clicksRef, count = 0]() mutable {
+  button.onClick.Add(&clicks, [clicksRef, count = 0]() mutable {
     if (Label* label = clicksRef.Get()) label->SetText("Số lần bấm: " + std::to_string(++count));
   });
   Button& disabled = UiFactory::CreateButton(p, "btnDisabled", "Không bấm được", {440, 110}, {-250, 215});
@@ -138,7 +138,7 @@ void BuildControls(GameObject& canvas) {
   toggle.SetIsOnWithoutNotify(true);
   Label& toggleState = UiFactory::CreateLabel(p, "lblToggle", "Âm thanh: bật", 40, {460, 80}, {245, 95});
   Ref<Label> toggleRef(&toggleState);
-  toggle.AddOnValueChanged([toggleRef](bool on) {
+  toggle.onValueChanged.Add(&toggleState, [toggleRef](bool on) {
     if (Label* label = toggleRef.Get()) label->SetText(on ? "Âm thanh: bật" : "Âm thanh: tắt");
   });
 
@@ -147,7 +147,7 @@ void BuildControls(GameObject& canvas) {
       UiFactory::CreateDropdown(p, "ddDemo", {"Dễ", "Trung bình", "Khó", "Rất khó"}, {440, 100}, {-250, -30});
   Ref<Dropdown> dropdownRef(&dropdown);
   Ref<Label> choiceRef(&choice);
-  dropdown.AddOnValueChanged([dropdownRef, choiceRef](int index) {
+  dropdown.onValueChanged.Add(&choice, [dropdownRef, choiceRef](int index) {
     if (Label* label = choiceRef.Get(); label && dropdownRef) label->SetText("Mức độ: " + dropdownRef->Options()[index]);
   });
 
@@ -159,8 +159,8 @@ void BuildControls(GameObject& canvas) {
   const auto show = [echoRef](const std::string& text) {
     if (Label* label = echoRef.Get()) label->SetText("Bạn nhập: " + text);
   };
-  name.AddOnValueChanged(show);
-  number.AddOnValueChanged(show);
+  name.onValueChanged.Add(&echo, show);
+  number.onValueChanged.Add(&echo, show);
 
   // A group dims the hint as a whole.
   Label& hint = UiFactory::CreateLabel(p, "lblHint", "Ấn vào ô chữ rồi gõ phím; Enter để kết thúc.", 32, {960, 80},

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "kit/core/models/IAdsModel.h"
 
 namespace Pelikit {
@@ -17,8 +15,5 @@ struct AdsAdmobModel : IAdsModel {
   std::string InterstitialID;  // interstitial unit
   std::string RewardedID;      // rewarded video unit
 };
-
-// Fills `model` from a JSON object by field name (see JsonReader).
-void FromJson(const nlohmann::json& json, AdsAdmobModel& model);
 
 }  // namespace Pelikit

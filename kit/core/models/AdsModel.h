@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "kit/core/models/AdsAdmobModel.h"
 #include "kit/core/models/AdsUnityModel.h"
 #include "kit/core/models/SBaseModel.h"
@@ -23,8 +21,5 @@ struct AdsModel : SBaseModel {
   int InterstitialFrequency = 0;  // a frequency-limited interstitial is served with chance (value + 1) in 100
   int BannerPosition = 0;         // 0 top centre, 1 bottom centre, 2 to 6 corners and centre (first network only)
 };
-
-// Fills `model` from a JSON object by field name (see JsonReader).
-void FromJson(const nlohmann::json& json, AdsModel& model);
 
 }  // namespace Pelikit

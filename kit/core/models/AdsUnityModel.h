@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "kit/core/models/IAdsModel.h"
 
 namespace Pelikit {
@@ -17,8 +15,5 @@ struct AdsUnityModel : IAdsModel {
   std::string IntersitialID;  // interstitial placement
   std::string RewardedID;     // rewarded video placement
 };
-
-// Fills `model` from a JSON object by field name (see JsonReader).
-void FromJson(const nlohmann::json& json, AdsUnityModel& model);
 
 }  // namespace Pelikit

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "kit/core/models/SBaseModel.h"
 
 namespace Pelikit {
@@ -19,8 +17,5 @@ struct AppModel : SBaseModel {
   int IsClearRate = 0;   // 1: once per installation, forget that the user rated the app
   int IsClearData = 0;   // 1: once per installation, erase the whole preference store
 };
-
-// Fills `model` from a JSON object by field name (see JsonReader).
-void FromJson(const nlohmann::json& json, AppModel& model);
 
 }  // namespace Pelikit

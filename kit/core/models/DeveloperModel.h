@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "kit/core/models/SBaseModel.h"
 
 namespace Pelikit {
@@ -16,8 +14,5 @@ struct DeveloperModel : SBaseModel {
   std::string DeveloperID;  // the maker's developer identifier
   std::string AccID;        // suffix of the fallback suggestion picture "Textures/Suggest/game_default_"
 };
-
-// Fills `model` from a JSON object by field name (see JsonReader).
-void FromJson(const nlohmann::json& json, DeveloperModel& model);
 
 }  // namespace Pelikit

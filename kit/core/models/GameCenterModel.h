@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "kit/core/models/SBaseModel.h"
 
 namespace Pelikit {
@@ -14,8 +12,5 @@ struct GameCenterModel : SBaseModel {
 
   std::string LeaderboardID;  // the leaderboard scores are posted to
 };
-
-// Fills `model` from a JSON object by field name (see JsonReader).
-void FromJson(const nlohmann::json& json, GameCenterModel& model);
 
 }  // namespace Pelikit

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "kit/core/models/SBaseModel.h"
 
 namespace Pelikit {
@@ -14,8 +12,5 @@ struct IAdsModel : SBaseModel {
 
   std::string TypeID;  // not read
 };
-
-// Fills `model` from a JSON object by field name (see JsonReader).
-void FromJson(const nlohmann::json& json, IAdsModel& model);
 
 }  // namespace Pelikit

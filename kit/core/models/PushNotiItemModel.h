@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 namespace Pelikit {
 
 // One local notification message.
@@ -12,8 +10,5 @@ struct PushNotiItemModel {
   std::string Title;    // title
   int IconNumber = 0;   // not read
 };
-
-// Fills `model` from a JSON object by field name (see JsonReader).
-void FromJson(const nlohmann::json& json, PushNotiItemModel& model);
 
 }  // namespace Pelikit

@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "kit/core/models/PushNotiItemModel.h"
 #include "kit/core/models/SBaseModel.h"
 
@@ -15,8 +13,5 @@ struct PushNotiModel : SBaseModel {
 
   std::vector<PushNotiItemModel> Packpages;  // the messages (the key is spelled as the files have it)
 };
-
-// Fills `model` from a JSON object by field name (see JsonReader).
-void FromJson(const nlohmann::json& json, PushNotiModel& model);
 
 }  // namespace Pelikit

@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 namespace Pelikit {
 
 // Base of most configuration models: the model's switch, on only when it equals 1.
@@ -21,8 +19,5 @@ struct SBaseModel {
 
   int IsOn = 0;  // the switch; 1 = on
 };
-
-// Fills `model` from a JSON object by field name (see JsonReader).
-void FromJson(const nlohmann::json& json, SBaseModel& model);
 
 }  // namespace Pelikit

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "kit/core/models/AdsModel.h"
 #include "kit/core/models/AppModel.h"
 #include "kit/core/models/DeveloperModel.h"
@@ -32,8 +30,5 @@ struct SDataModel {
   AppModel App;                  // identity, layout and language
   SuggestModel Suggest;          // suggested apps
 };
-
-// Fills `model` from a JSON object by field name (see JsonReader).
-void FromJson(const nlohmann::json& json, SDataModel& model);
 
 }  // namespace Pelikit

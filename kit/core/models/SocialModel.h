@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "kit/core/models/SBaseModel.h"
 
 namespace Pelikit {
@@ -18,8 +16,5 @@ struct SocialModel : SBaseModel {
   std::string ContentShareEN;  // share body, English
   std::string FanpageUrl;      // address the fan-page action opens
 };
-
-// Fills `model` from a JSON object by field name (see JsonReader).
-void FromJson(const nlohmann::json& json, SocialModel& model);
 
 }  // namespace Pelikit

@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "kit/core/models/SBaseModel.h"
 #include "kit/core/models/SuggestItemModel.h"
 
@@ -15,8 +13,5 @@ struct SuggestGlobalModel : SBaseModel {
 
   std::vector<SuggestItemModel> Packages;  // the suggested apps
 };
-
-// Fills `model` from a JSON object by field name (see JsonReader).
-void FromJson(const nlohmann::json& json, SuggestGlobalModel& model);
 
 }  // namespace Pelikit

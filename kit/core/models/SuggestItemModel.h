@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 namespace Pelikit {
 
 // One suggested app.
@@ -18,8 +16,5 @@ struct SuggestItemModel {
   int ResH = 0;           // height of the downloaded picture in pixels
   int ResW = 0;           // width of the downloaded picture in pixels
 };
-
-// Fills `model` from a JSON object by field name (see JsonReader).
-void FromJson(const nlohmann::json& json, SuggestItemModel& model);
 
 }  // namespace Pelikit

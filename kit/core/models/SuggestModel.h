@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "kit/core/models/SBaseModel.h"
 #include "kit/core/models/SuggestItemModel.h"
 
@@ -20,8 +18,5 @@ struct SuggestModel : SBaseModel {
   int OpenAppCount = 0;                    // application starts before the popup may show
   std::vector<SuggestItemModel> Packages;  // the suggested apps, in order of preference
 };
-
-// Fills `model` from a JSON object by field name (see JsonReader).
-void FromJson(const nlohmann::json& json, SuggestModel& model);
 
 }  // namespace Pelikit

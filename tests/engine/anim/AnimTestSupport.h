@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationSystem.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/World.h"
 
 namespace engine::anim_test {
@@ -24,11 +25,13 @@ class FrameAction : public Component {
   }
 };
 
-// A world with its animation system, stepped in headless frames.
+// A world with its animation system, stepped in headless frames, and an object
+// that owns the tests' callbacks.
 class AnimWorld {
  public:
   World world{1};
   AnimationSystem& anim = AnimationSystem::Install(world);
+  GameObject* owner = world.CreateObject("owner");
 
   std::uint64_t Frame() const { return world.GetTime().frameCount; }
   void Run(int frames) {
@@ -38,9 +41,9 @@ class AnimWorld {
   void RunTo(std::uint64_t last) {
     while (Frame() < last) world.Step(kFrame);
   }
-  // An action that notes the frame it runs on.
-  std::function<void()> Mark(std::vector<std::uint64_t>& frames) {
-    return [this, &frames] { frames.push_back(Frame()); };
+  // An action of `owner` that notes the frame it runs on.
+  Delegate<> Mark(std::vector<std::uint64_t>& frames) {
+    return {owner, [this, &frames] { frames.push_back(Frame()); }};
   }
 };
 

@@ -48,7 +48,7 @@ TEST(SequenceLifetime, OnKillRunsExactlyOnceHoweverTheSequenceEnds) {
       {"CompleteByTag", none, [](AnimWorld& w, Sequence&) { w.anim.CompleteByTag("t"); }, 1, true},
       {"killed by its own per-update step",
        [](AnimWorld& w, Sequence& s) {
-         s.OnUpdate([&w] {
+         s.OnUpdate(w.owner, [&w] {
            if (w.Frame() == 30) w.anim.KillByTag("t");
          });
        },
@@ -66,11 +66,11 @@ TEST(SequenceLifetime, OnKillRunsExactlyOnceHoweverTheSequenceEnds) {
     int kills = 0, completes = 0;
     bool callbackRan = false;
     Sequence s = w.anim.CreateSequence();
-    s.AppendInterval(1.0).AppendCallback([&] { callbackRan = true; }).SetId("t");
-    s.OnComplete([&] {
+    s.AppendInterval(1.0).AppendCallback(w.owner, [&] { callbackRan = true; }).SetId("t");
+    s.OnComplete(w.owner, [&] {
        ++completes;
        if (c.onCompleteKillsTag) w.anim.KillByTag("t");
-     }).OnKill([&] {
+     }).OnKill(w.owner, [&] {
       w.anim.KillByTag("t");  // an on-kill that kills again changes nothing,
       ++kills;                // and its closure is still there afterwards
     });
@@ -93,10 +93,10 @@ TEST(SequenceLifetime, CompleteRunsTheRestInOrderThenOnCompleteThenOnKill) {
   float value = 0.0f;
   Sequence s = w.anim.CreateSequence();
   s.Append(Tween::Float(nullptr, [&] { return value; }, [&](float v) { value = v; }, 10.0f, 3.0))
-      .InsertCallback(1.0, [&] { order.push_back("at 1"); })
-      .InsertCallback(2.0, [&] { order.push_back("at 2"); })
-      .OnComplete([&] { order.push_back("complete"); })
-      .OnKill([&] { order.push_back("kill"); })
+      .InsertCallback(1.0, w.owner, [&] { order.push_back("at 1"); })
+      .InsertCallback(2.0, w.owner, [&] { order.push_back("at 2"); })
+      .OnComplete(w.owner, [&] { order.push_back("complete"); })
+      .OnKill(w.owner, [&] { order.push_back("kill"); })
       .SetLoops(-1);
   w.Run(30);
   s.Complete();
@@ -129,7 +129,7 @@ TEST(SequenceLifetime, KillsActOnTheSequencesThatExistWhenCalled) {
   // tag being killed survives that kill.
   AnimWorld w;
   Frames icons, rebuilt;
-  w.anim.CreateSequence().AppendInterval(5.0).SetId("ladder").OnKill([&] {
+  w.anim.CreateSequence().AppendInterval(5.0).SetId("ladder").OnKill(w.owner, [&] {
     w.anim.CreateSequence().AppendInterval(1.0).AppendCallback(w.Mark(icons)).SetId("icons");
     w.anim.CreateSequence().AppendInterval(1.0).AppendCallback(w.Mark(rebuilt)).SetId("ladder");
   });
@@ -150,17 +150,17 @@ TEST(SequenceLifetime, ASequenceKilledFromItsOwnCallbackStopsCleanly) {
   Frames successor;
   Sequence s = w.anim.CreateSequence();
   s.AppendInterval(0.5)
-      .AppendCallback([&] {
+      .AppendCallback(w.owner, [&] {
         s.Kill();
         // Building from inside a step is safe too; the new one starts in this update.
         w.anim.CreateSequence().AppendCallback(w.Mark(successor));
       })
-      .AppendCallback([&] { sameTime = true; })
+      .AppendCallback(w.owner, [&] { sameTime = true; })
       .AppendInterval(0.5)
-      .AppendCallback([&] { later = true; })
-      .OnUpdate([&] { ++updates; })
-      .OnComplete([&] { ++completes; })
-      .OnKill([&] { ++kills; });
+      .AppendCallback(w.owner, [&] { later = true; })
+      .OnUpdate(w.owner, [&] { ++updates; })
+      .OnComplete(w.owner, [&] { ++completes; })
+      .OnKill(w.owner, [&] { ++kills; });
   w.Run(120);
   EXPECT_EQ(kills, 1);
   EXPECT_EQ(completes, 0);
@@ -177,16 +177,16 @@ TEST(SequenceLifetime, KillAllFromAStepThenRebuildingUnderTheSameTag) {
   int revealKills = 0, countdownKills = 0;
   Frames next;
   bool skipped = false;
-  w.anim.CreateSequence().AppendInterval(30.0).SetId("timer").OnKill([&] { ++countdownKills; });
+  w.anim.CreateSequence().AppendInterval(30.0).SetId("timer").OnKill(w.owner, [&] { ++countdownKills; });
   w.anim.CreateSequence()
       .SetId("ques")
       .AppendInterval(1.0)
-      .AppendCallback([&] {
+      .AppendCallback(w.owner, [&] {
         w.anim.KillAll();
         w.anim.CreateSequence().SetId("ques").AppendCallback(w.Mark(next)).AppendInterval(10.0);
       })
-      .AppendCallback([&] { skipped = true; })
-      .OnKill([&] { ++revealKills; });
+      .AppendCallback(w.owner, [&] { skipped = true; })
+      .OnKill(w.owner, [&] { ++revealKills; });
   w.Run(90);
   EXPECT_EQ(revealKills, 1);
   EXPECT_EQ(countdownKills, 1);
@@ -227,9 +227,9 @@ TEST(SequenceLifetime, ASequenceTiedToADestroyedTargetIsDroppedWithoutItsSteps) 
     int touches = 0, kills = 0;
     // A tween played alone is tied to its target; so is a sequence given one.
     Sequence alone = w.anim.Play(Tween::Float(target, [] { return 0.0f; }, [&](float) { ++touches; }, 1.0f, 1.0));
-    alone.OnKill([&] { ++kills; });
+    alone.OnKill(w.owner, [&] { ++kills; });
     Sequence tied = w.anim.CreateSequence();
-    tied.AppendInterval(0.5).AppendCallback([&] { ++touches; }).SetTarget(target).OnKill([&] { ++kills; });
+    tied.AppendInterval(0.5).AppendCallback(w.owner, [&] { ++touches; }).SetTarget(target).OnKill(w.owner, [&] { ++kills; });
     w.Run(10);
     c.component ? w.world.Destroy(component) : w.world.Destroy(object);
     w.Run(1);
@@ -244,6 +244,38 @@ TEST(SequenceLifetime, ASequenceTiedToADestroyedTargetIsDroppedWithoutItsSteps) 
   }
 }
 
+TEST(SequenceLifetime, ACallbackWhoseOwnerIsGoneIsPassedOverAndTheSequenceGoesOn) {
+  AnimWorld w;
+  GameObject* panel = w.world.CreateObject("panel");
+  std::vector<std::string> gone, kept;
+  const auto note = [](std::vector<std::string>& into, const char* what) {
+    return [&into, what] { into.emplace_back(what); };
+  };
+  float value = 0.0f;
+  const auto tween = [&value](double seconds) {
+    return Tween::Float(nullptr, [&value] { return value; }, [&value](float v) { value = v; }, 1.0f, seconds);
+  };
+  // Every kind of callback, once owned by the panel and once by an owner that stays.
+  const auto build = [&](Object* owner, std::vector<std::string>& into) {
+    w.anim.CreateSequence()
+        .AppendInterval(0.5)
+        .AppendCallback(owner, note(into, "callback"))
+        .InsertCallback(0.6, owner, note(into, "inserted"))
+        .Append(tween(0.2).OnComplete(owner, note(into, "tween complete")).OnKill(owner, note(into, "tween kill")))
+        .OnComplete(owner, note(into, "complete"))
+        .OnKill(owner, note(into, "kill"));
+    w.anim.CreateSequence().AppendInterval(0.1).OnUpdate(owner, note(into, "update"));
+  };
+  build(panel, gone);
+  build(w.owner, kept);
+  w.world.Destroy(panel);  // at the end of the first frame
+  w.Run(60);
+  EXPECT_EQ(gone, std::vector<std::string>{"update"});
+  EXPECT_EQ(kept, (std::vector<std::string>{"update", "update", "update", "update", "update", "update", "callback",
+                                            "inserted", "tween complete", "tween kill", "complete", "kill"}));
+  EXPECT_EQ(value, 1.0f);
+}
+
 TEST(SequenceLifetime, AThrowingStepIsLoggedWithItsTagAndTheSequenceGoesOn) {
   testing_support::LogCapture log;
   AnimWorld w;
@@ -251,11 +283,11 @@ TEST(SequenceLifetime, AThrowingStepIsLoggedWithItsTagAndTheSequenceGoesOn) {
   int kills = 0;
   w.anim.CreateSequence()
       .SetId("boom")
-      .AppendCallback([] { throw std::runtime_error("bad step"); })
+      .AppendCallback(w.owner, [] { throw std::runtime_error("bad step"); })
       .Append(Tween::Float(nullptr, [] { return 0.0f; }, [](float) { throw std::runtime_error("bad setter"); }, 1.0f,
                            0.5))
-      .AppendCallback([&] { next = true; })
-      .OnKill([&] {
+      .AppendCallback(w.owner, [&] { next = true; })
+      .OnKill(w.owner, [&] {
         ++kills;
         throw std::runtime_error("bad end");
       });
@@ -273,12 +305,12 @@ TEST(SequenceLifetime, StepsAreRefusedOnceStartedAndNoneHandlesDoNothing) {
   bool ran = false;
   Sequence s = w.anim.CreateSequence().AppendInterval(1.0).SetId("late");
   w.Run(1);
-  s.AppendCallback([&] { ran = true; });
+  s.AppendCallback(w.owner, [&] { ran = true; });
   EXPECT_EQ(log.Count(LogLevel::Warning, "takes no new steps ('late')"), 1);
   EXPECT_DOUBLE_EQ(s.Duration(), 1.0);
 
   Sequence none;
-  none.AppendCallback([&] { ran = true; }).SetLoops(-1).Pause();
+  none.AppendCallback(w.owner, [&] { ran = true; }).SetLoops(-1).Pause();
   none.Kill();
   none.Complete();
   EXPECT_FALSE(none.IsActive());
@@ -318,7 +350,7 @@ TEST(SequenceLifetime, TheAppRunsSequencesInItsHeadlessFrames) {
       World& world = running.GetWorld();
       ASSERT_NE(world.GetService<AnimationSystem>(), nullptr);
       AnimationSystem::Of(world).CreateSequence().AppendInterval(4.0).AppendCallback(
-          [&fired, &world] { fired.push_back(world.GetTime().frameCount); });
+          world.CreateObject("owner"), [&fired, &world] { fired.push_back(world.GetTime().frameCount); });
     }),
               0);
   }

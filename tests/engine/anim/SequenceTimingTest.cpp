@@ -40,7 +40,7 @@ TEST(SequenceTiming, WaitsThenCallbacksFireOnTheExactFrames) {
     std::uint64_t killed = 0;
     Sequence sequence = w.anim.CreateSequence();
     for (double wait : c.waits) sequence.AppendInterval(wait).AppendCallback(w.Mark(fired));
-    sequence.OnKill([&] { killed = w.Frame(); });
+    sequence.OnKill(w.owner, [&] { killed = w.Frame(); });
     EXPECT_TRUE(fired.empty()) << c.name << ": nothing runs before the first update";
     w.Run(700);
     EXPECT_EQ(fired, c.expected) << c.name;
@@ -127,8 +127,8 @@ TEST(SequenceTiming, ALoopedTweenReplaysFromItsFirstStartValue) {
   Sequence sequence = w.anim.CreateSequence();
   sequence
       .Append(Tween::Float(nullptr, [&] { return value; }, [&](float v) { value = v; }, 12.0f, 1.0)
-                  .OnComplete([&] { ++ends; })
-                  .OnKill([&] { ++kills; }))
+                  .OnComplete(w.owner, [&] { ++ends; })
+                  .OnKill(w.owner, [&] { ++kills; }))
       .SetLoops(2);
   w.RunTo(30);
   EXPECT_FLOAT_EQ(value, 7.0f);
@@ -148,7 +148,7 @@ TEST(SequenceTiming, ForeverLoopNeverCompletes) {
   bool completed = false, killed = false;
   float volume = 1.0f;
   Sequence rotation = w.anim.CreateSequence();
-  rotation.AppendCallback([&] {
+  rotation.AppendCallback(w.owner, [&] {
             volume = 1.0f;
             plays.push_back(w.Frame());
           })
@@ -157,8 +157,8 @@ TEST(SequenceTiming, ForeverLoopNeverCompletes) {
       .AppendCallback(w.Mark(stops))
       .AppendInterval(5.0)
       .SetLoops(-1)
-      .OnComplete([&] { completed = true; })
-      .OnKill([&] { killed = true; });
+      .OnComplete(w.owner, [&] { completed = true; })
+      .OnKill(w.owner, [&] { killed = true; });
   w.RunTo(12000);  // 200 s, five passes
   EXPECT_EQ(plays, (Frames{1, 2400, 4800, 7200, 9600, 12000}));
   EXPECT_EQ(stops, (Frames{2100, 4500, 6900, 9300, 11700}));
@@ -185,7 +185,7 @@ TEST(SequenceTiming, PauseFor100FramesThenResumeContinuesWhereItStood) {
     Sequence count = w.anim.CreateSequence();
     count.Append(Tween::Float(nullptr, [&] { return fill; }, [&](float v) { fill = v; }, 0.0f, 6.0))
         .InsertCallback(4.0, w.Mark(fired))
-        .OnUpdate([&] { ++updates; })
+        .OnUpdate(w.owner, [&] { ++updates; })
         .SetId("gauge");
     w.RunTo(60);
     c.byTag ? w.anim.PauseByTag("gauge") : count.Pause();

@@ -38,7 +38,7 @@ TEST(Tweens, LinearTweensLandOnTheirExactEndValuesOnTheirLastFrame) {
     w.anim.SetDefaultEase(Ease::Linear);
     float value = c.from;
     std::uint64_t ended = 0;
-    w.anim.Play(FloatTween(value, c.to, c.seconds)).OnKill([&] { ended = w.Frame(); });
+    w.anim.Play(FloatTween(value, c.to, c.seconds)).OnKill(w.owner, [&] { ended = w.Frame(); });
     const auto half = static_cast<int>(c.lastFrame / 2);
     w.Run(half);
     if (c.seconds > 0) {

@@ -40,7 +40,7 @@ class VolumeFade : public ::testing::Test {
 TEST_F(VolumeFade, FadesOnExactFramesAndLandsOnTheEndValue) {
   SoundTrace trace;
   player->Play();
-  anim.CreateSequence().Append(VolumeTween::Fade(*player, 0.0f, 5.0).SetEase(Ease::Linear)).AppendCallback([this] {
+  anim.CreateSequence().Append(VolumeTween::Fade(*player, 0.0f, 5.0).SetEase(Ease::Linear)).AppendCallback(player, [this] {
     player->Stop();
   });
   Frames(150);

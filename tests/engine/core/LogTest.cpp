@@ -2,11 +2,14 @@
 
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/LogFile.h"
+#include "engine/core/World.h"
 #include "support/TempDir.h"
 
 namespace engine {
@@ -72,6 +75,50 @@ TEST(Log, ListenersMayLogAndRemoveThemselves) {
   Log::Message("unseen");
   EXPECT_EQ(seen, (std::vector<std::string>{"first", "echo of first", "second"}));
   EXPECT_EQ(onceCalls, 1);
+}
+
+// Throws from its Update on one frame, as a faulty game callback would.
+class FailsOnce : public Component {
+ public:
+  int frames = 0;
+
+ protected:
+  void Update() override {
+    if (++frames == 10) throw std::runtime_error("the answer check broke");
+  }
+};
+
+TEST(Log, AHeadlessRunWithAFailingCallbackGoesOnAndShowsTheError) {
+  const testing_support::TempDir dir;
+  const LogSwitch restore(true);
+  AppInfo info;
+  info.name = "trithuc";
+  info.folderName = "trithuc-test";
+  info.assets = TRITHUC_ASSETS_DIR;
+  AppOptions options;
+  options.headless = true;
+  options.mute = true;
+  options.seed = 1;
+  options.seconds = 1.0;
+  options.dataDir = (dir / "data").string();
+  options.cacheDir = (dir / "cache").string();
+  int status = -1, frames = 0;
+  testing::internal::CaptureStderr();
+  {
+    App app(info, options);
+    Ref<FailsOnce> probe;
+    status = app.Run([&probe](App& running) {
+      Log::SetEnabled(false);  // as the kit does at start-up
+      probe = running.GetWorld().CreateObject("pPlay")->AddComponent<FailsOnce>();
+    });
+    frames = probe ? probe->frames : 0;
+  }
+  const std::string shown = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(frames, 60) << "the run goes on past the failure";
+  const std::string line = "[error] Update of engine::(anonymous namespace)::FailsOnce on 'pPlay': the answer check broke";
+  EXPECT_NE(shown.find(line), std::string::npos) << shown;
+  EXPECT_NE(ReadAll(dir / "cache" / "trithuc.log").find(line), std::string::npos);
 }
 
 TEST(LogFile, KeepsTheLinesAlreadyThereAndOnlyItsNewestWholeLines) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "IoTestSupport.h"
+#include "engine/core/World.h"
 #include "engine/io/WebClient.h"
 
 namespace engine {
@@ -189,6 +190,8 @@ class WebClientTest : public testing::Test {
  protected:
   TempDir package;
   LoopbackServer server;
+  World world{1};
+  GameObject* owner = world.CreateObject("owner");  // of the tests' completions
   WebClient client{package.Path()};
 };
 
@@ -196,11 +199,11 @@ TEST_F(WebClientTest, GetCompletesOnTheMainThreadOnlyInsidePump) {
   bool ran = false;
   bool doneInsideCompletion = false;
   std::thread::id completionThread;
-  auto request = client.Get(server.Url("/hello"), [&](const WebRequest& finished) {
-    ran = true;
-    doneInsideCompletion = finished.IsDone();
-    completionThread = std::this_thread::get_id();
-  });
+  auto request = client.Get(server.Url("/hello"), {owner, [&](const WebRequest& finished) {
+                                                      ran = true;
+                                                      doneInsideCompletion = finished.IsDone();
+                                                      completionThread = std::this_thread::get_id();
+                                                    }});
   EXPECT_EQ(request->Method(), "GET");
   EXPECT_EQ(request->Url(), server.Url("/hello"));
   EXPECT_EQ(client.PendingCount(), 1u);
@@ -386,8 +389,8 @@ TEST_F(WebClientTest, AwaitDeliversOneRequestAndLeavesTheOthersForPump) {
   WriteFile(package / "assets" / "a.txt", "first");
   WriteFile(package / "assets" / "b.txt", "second");
   int completions = 0;
-  auto other = client.Get("jar:file://pkg!/assets/a.txt", [&](const WebRequest&) { ++completions; });
-  auto wanted = client.Get("jar:file://pkg!/assets/b.txt", [&](const WebRequest&) { ++completions; });
+  auto other = client.Get("jar:file://pkg!/assets/a.txt", {owner, [&](const WebRequest&) { ++completions; }});
+  auto wanted = client.Get("jar:file://pkg!/assets/b.txt", {owner, [&](const WebRequest&) { ++completions; }});
   ASSERT_TRUE(client.Await(wanted, 5s));
   EXPECT_EQ(wanted->Text(), "second");
   EXPECT_EQ(completions, 1);
@@ -427,10 +430,9 @@ TEST_F(WebClientTest, AThrowingCompletionIsLoggedAndTheOthersStillRun) {
   // Unreachable requests are all ready at once, so one Pump delivers the three.
   client.SetNetworkReachable(false);
   int laterRan = 0;
-  client.Get("http://127.0.0.1:1/first",
-             [](const WebRequest&) { throw std::runtime_error("boom"); });
-  client.Get("http://127.0.0.1:1/second", [](const WebRequest&) { throw 42; });
-  client.Get("http://127.0.0.1:1/third", [&](const WebRequest&) { ++laterRan; });
+  client.Get("http://127.0.0.1:1/first", {owner, [](const WebRequest&) { throw std::runtime_error("boom"); }});
+  client.Get("http://127.0.0.1:1/second", {owner, [](const WebRequest&) { throw 42; }});
+  client.Get("http://127.0.0.1:1/third", {owner, [&](const WebRequest&) { ++laterRan; }});
 
   LogCapture log;
   EXPECT_EQ(client.Pump(), 3u);
@@ -447,13 +449,36 @@ TEST_F(WebClientTest, ACompletionMayStartARequestThatTheNextPumpDelivers) {
   client.SetNetworkReachable(false);
   std::shared_ptr<const WebRequest> chained;
   auto first = client.Get("http://127.0.0.1:1/a",
-                          [&](const WebRequest&) { chained = client.Get("http://127.0.0.1:1/b"); });
+                          {owner, [&](const WebRequest&) { chained = client.Get("http://127.0.0.1:1/b"); }});
   ASSERT_TRUE(PumpUntilDone(client, *first));
   ASSERT_TRUE(chained);
   EXPECT_FALSE(chained->IsDone());
   EXPECT_EQ(client.PendingCount(), 1u);
   ASSERT_TRUE(PumpUntilDone(client, *chained));
   EXPECT_EQ(client.PendingCount(), 0u);
+}
+
+TEST_F(WebClientTest, ARequestIsDroppedWithTheObjectThatStartedIt) {
+  WriteFile(package / "assets" / "ready.txt", "ready");
+  GameObject* panel = world.CreateObject("panel");
+  int dropped = 0, kept = 0;
+  auto inFlight = client.Get(server.Url("/slow"), {panel, [&](const WebRequest&) { ++dropped; }});
+  auto ready = client.Get("jar:file://p!/assets/ready.txt", {panel, [&](const WebRequest&) { ++dropped; }});
+  auto other = client.Get("jar:file://p!/assets/ready.txt", {owner, [&](const WebRequest&) { ++kept; }});
+  ASSERT_TRUE(server.WaitUntilSlowEntered());
+  world.Destroy(panel);
+  world.Step(1.0 / 60.0);
+  ASSERT_TRUE(PumpUntilDone(client, *other));
+  EXPECT_EQ(client.PendingCount(), 0u) << "the slow request went without waiting for its answer";
+  server.Release();
+  for (int i = 0; i < 3; ++i) {
+    client.WaitForCompletion(20ms);
+    client.Pump();
+  }
+  EXPECT_EQ(dropped, 0);
+  EXPECT_EQ(kept, 1);
+  EXPECT_FALSE(inFlight->IsDone());
+  EXPECT_FALSE(ready->IsDone());
 }
 
 TEST_F(WebClientTest, TracesEveryCompletionWithoutCredentials) {
@@ -481,8 +506,8 @@ TEST_F(WebClientTest, DestroyingTheClientDropsWhatWasNotDelivered) {
   std::shared_ptr<const WebRequest> ready;
   {
     WebClient local(package.Path());
-    inFlight = local.Get(server.Url("/slow"), [&](const WebRequest&) { ++ran; });
-    ready = local.Get("jar:file://p!/assets/ready.txt", [&](const WebRequest&) { ++ran; });
+    inFlight = local.Get(server.Url("/slow"), {owner, [&](const WebRequest&) { ++ran; }});
+    ready = local.Get("jar:file://p!/assets/ready.txt", {owner, [&](const WebRequest&) { ++ran; }});
     ASSERT_TRUE(server.WaitUntilSlowEntered());
     ASSERT_TRUE(local.WaitForCompletion(10s));
   }

@@ -24,7 +24,7 @@ class PointerInputTest : public testing_support::UiTestScene {
   // A button that counts its clicks.
   Button& CountingButton(GameObject& parent, std::string name, Vector2 size, Vector2 position, int& clicks) {
     Button& button = UiFactory::CreateButton(parent, std::move(name), "", size, position);
-    button.AddOnClick([&clicks] { ++clicks; });
+    button.onClick.Add(&parent, [&clicks] { ++clicks; });
     return button;
   }
   // A listener that writes down every event it gets.
@@ -34,7 +34,7 @@ class PointerInputTest : public testing_support::UiTestScene {
         {PointerEventType::Down, "down"},        {PointerEventType::Up, "up"},     {PointerEventType::Click, "click"},
         {PointerEventType::BeginDrag, "begin"}, {PointerEventType::Drag, "drag"}, {PointerEventType::EndDrag, "end"}};
     for (const auto& [type, name] : types) {
-      listener->On(type, [&log, name = std::string(name)](const PointerData&) { log.push_back(name); });
+      listener->On(type, &object, [&log, name = std::string(name)](const PointerData&) { log.push_back(name); });
     }
     return *listener;
   }
@@ -132,7 +132,7 @@ TEST_F(PointerInputTest, SwitchingInputOffLetsGoOfAPressWithoutAClick) {
   auto* input = world.FindObjectOfType<PointerInput>();
 
   // The handler of the down switches input off (as a panel does while it plays out an answer).
-  area.GetGameObject().GetComponent<PointerListener>()->On(PointerEventType::Down, [&](const PointerData&) {
+  area.GetGameObject().GetComponent<PointerListener>()->On(PointerEventType::Down, &area, [&](const PointerData&) {
     log.push_back("down");
     input->SetEnabled(false);
   });
@@ -185,7 +185,7 @@ TEST_F(PointerInputTest, DragEventsCarryThePointerPositions) {
   std::vector<PointerData> drags;
   Image& handle = UiFactory::CreateImage(canvas, "btnCheat", colors::kWhite, {100, 100});
   handle.GetGameObject().AddComponent<PointerListener>()->On(
-      PointerEventType::Drag, [&drags](const PointerData& data) { drags.push_back(data); });
+      PointerEventType::Drag, &handle, [&drags](const PointerData& data) { drags.push_back(data); });
   Queue(Kind::Down, {0, 0});
   Queue(Kind::Move, {100, 50});
   Queue(Kind::Move, {120, 40});
@@ -201,14 +201,14 @@ TEST_F(PointerInputTest, AThrowingHandlerIsLoggedAndTheOthersStillRun) {
   testing_support::LogCapture logs;
   int clicks = 0;
   Button& button = CountingButton(canvas, "btnBoom", {200, 200}, {}, clicks);
-  button.RemoveAllOnClick();
-  button.AddOnClick([] { throw std::runtime_error("boom"); });
-  button.AddOnClick([&clicks] { ++clicks; });
+  button.onClick.RemoveAll();
+  button.onClick.Add(&button, [] { throw std::runtime_error("boom"); });
+  button.onClick.Add(&button, [&clicks] { ++clicks; });
   Tap({0, 0});
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(logs.Count(LogLevel::Error, "click handler of engine::Button on 'Canvas/btnBoom': boom"), 1);
 
-  button.RemoveAllOnClick();
+  button.onClick.RemoveAll();
   Tap({0, 0});
   EXPECT_EQ(clicks, 1);
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PointerListener.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 
@@ -29,10 +30,59 @@ class WidgetTest : public testing_support::UiTestScene {
   }
 };
 
+// A panel whose handlers the widgets call, as the game's panels are bound.
+class Panel : public Component {
+ public:
+  std::vector<std::string> calls;
+  void OnRetryButton() { calls.push_back("retry"); }
+};
+
+TEST_F(WidgetTest, HandlersAndPointerCallbacksGoWithTheirOwners) {
+  Button& retry = UiFactory::CreateButton(canvas, "btnRetry", "", {300, 120}, {0, 400});
+  Toggle& toggle = UiFactory::CreateToggle(canvas, "tgSound", "Âm thanh", {400, 80});
+  Image& hold = UiFactory::CreateImage(canvas, "pHold", colors::kWhite, {200, 200}, {0, -400});
+  GameObject* panelObject = world.CreateObject("pPlay");
+  Panel* panel = panelObject->AddComponent<Panel>();
+  std::vector<std::string> calls;
+  retry.onClick.Add(panel, &Panel::OnRetryButton);
+  retry.onClick.Add(&canvas, [&calls] { calls.push_back("canvas"); });
+  toggle.onValueChanged.Add(panel, [panel](bool) { panel->calls.push_back("toggle"); });
+  hold.GetGameObject().AddComponent<PointerListener>()->On(PointerEventType::Click, panel,
+                                                           [panel](const PointerData&) { panel->calls.push_back("hold"); });
+  hold.GetGameObject().AddComponent<Button>()->onClick.Add(&canvas, [&calls] { calls.push_back("hold button"); });
+  Click("btnRetry");
+  Click("tgSound");
+  Click("pHold");
+  EXPECT_EQ(panel->calls, (std::vector<std::string>{"retry", "toggle", "hold"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"canvas", "hold button"}));
+
+  world.Destroy(panelObject);
+  Step();
+  EXPECT_EQ(retry.onClick.Count(), 1u) << "the panel's handler reads as gone";
+  Click("btnRetry");
+  Click("tgSound");
+  Click("pHold");
+  EXPECT_EQ(calls, (std::vector<std::string>{"canvas", "hold button", "canvas", "hold button"}))
+      << "nothing of the destroyed panel is called, and the rest goes on";
+}
+
+TEST_F(WidgetTest, AHandlerIsRemovedByItsIdOrByAnEqualDelegate) {
+  Button& retry = UiFactory::CreateButton(canvas, "btnRetry", "", {300, 120});
+  Panel* panel = world.CreateObject("pPlay")->AddComponent<Panel>();
+  retry.onClick.Add(panel, &Panel::OnRetryButton);
+  const auto id = retry.onClick.Add(&canvas, [panel] { panel->calls.push_back("lambda"); });
+  EXPECT_EQ(retry.onClick.Add(static_cast<GameObject*>(nullptr), [] {}), 0u) << "a handler needs an owner";
+  retry.onClick.Remove(Delegate<>(panel, &Panel::OnRetryButton));
+  Click("btnRetry");
+  retry.onClick.Remove(id);
+  Click("btnRetry");
+  EXPECT_EQ(panel->calls, std::vector<std::string>{"lambda"});
+}
+
 TEST_F(WidgetTest, AToggleFlipsOnClickAndShowsItsMarkWhileOn) {
   Toggle& toggle = UiFactory::CreateToggle(canvas, "tgSound", "Âm thanh", {400, 80});
   std::vector<bool> changes;
-  toggle.AddOnValueChanged([&changes](bool on) { changes.push_back(on); });
+  toggle.onValueChanged.Add(&canvas, [&changes](bool on) { changes.push_back(on); });
   EXPECT_FALSE(toggle.Mark()->IsEnabled());
   Click("tgSound");
   EXPECT_TRUE(toggle.IsOn());
@@ -46,7 +96,7 @@ TEST_F(WidgetTest, AToggleFlipsOnClickAndShowsItsMarkWhileOn) {
 TEST_F(WidgetTest, ADropdownOpensAListWhoseItemsSelect) {
   Dropdown& dropdown = UiFactory::CreateDropdown(canvas, "ddInput", {"Dễ", "Trung bình", "Khó"}, {400, 100}, {0, 300});
   std::vector<int> changes;
-  dropdown.AddOnValueChanged([&changes](int index) { changes.push_back(index); });
+  dropdown.onValueChanged.Add(&canvas, [&changes](int index) { changes.push_back(index); });
   EXPECT_EQ(dropdown.Caption()->Text(), "Dễ");
 
   Click("ddInput");
@@ -74,8 +124,8 @@ TEST_F(WidgetTest, AnInputFieldTakesTypingWhileFocused) {
   InputField& field = UiFactory::CreateInputField(canvas, "ifPara", "Nhập…", {600, 100}, {0, 200});
   UiFactory::CreateButton(canvas, "btnElsewhere", "", {200, 100}, {0, -300});
   std::vector<std::string> changes, ends;
-  field.AddOnValueChanged([&changes](const std::string& text) { changes.push_back(text); });
-  field.AddOnEndEdit([&ends](const std::string& text) { ends.push_back(text); });
+  field.onValueChanged.Add(&canvas, [&changes](const std::string& text) { changes.push_back(text); });
+  field.onEndEdit.Add(&canvas, [&ends](const std::string& text) { ends.push_back(text); });
 
   Type("ignored");  // nothing has the focus
   EXPECT_EQ(field.Text(), "");

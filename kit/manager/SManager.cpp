@@ -1,4 +1,4 @@
-#include "kit/core/SManager.h"
+#include "kit/manager/SManager.h"
 
 #include <future>
 #include <memory>

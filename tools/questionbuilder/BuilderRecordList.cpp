@@ -1,4 +1,4 @@
-#include "tools/questionbuilder/ListMyClass.h"
+#include "tools/questionbuilder/BuilderRecordList.h"
 
 #include <stdexcept>
 
@@ -44,8 +44,8 @@ void ReadAnswer(const Json& record, std::int32_t& field, const std::string& wher
   field = static_cast<std::int32_t>(value);
 }
 
-MyClass ReadRecord(const Json& record, const std::string& where, std::vector<std::string>& warnings) {
-  MyClass item;
+BuilderRecord ReadRecord(const Json& record, const std::string& where, std::vector<std::string>& warnings) {
+  BuilderRecord item;
   if (!record.is_object()) {
     warnings.push_back(where + ": not an object");
     return item;
@@ -61,15 +61,15 @@ MyClass ReadRecord(const Json& record, const std::string& where, std::vector<std
 
 }  // namespace
 
-ListMyClass ListMyClass::FromJson(std::string_view text, const std::string& source,
-                                  std::vector<std::string>& warnings) {
+BuilderRecordList BuilderRecordList::FromJson(std::string_view text, const std::string& source,
+                                              std::vector<std::string>& warnings) {
   Json root;
   try {
     root = Json::parse(text);
   } catch (const Json::parse_error& error) {
     throw std::runtime_error(source + ": not valid JSON: " + error.what());
   }
-  ListMyClass list;
+  BuilderRecordList list;
   const auto found = root.is_object() ? root.find("list_question") : root.end();
   if (!root.is_object() || found == root.end() || !found->is_array()) {
     warnings.push_back(source + ": no \"list_question\" array");

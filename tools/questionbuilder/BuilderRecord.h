@@ -6,7 +6,7 @@
 namespace questionbuilder {
 
 // One question as the authors write it in the builder's JSON input.
-struct MyClass {
+struct BuilderRecord {
   std::string question;
   std::string answer_a;
   std::string answer_b;
