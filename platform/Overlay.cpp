@@ -46,10 +46,7 @@ Overlay& Overlay::Open(engine::World& world, std::string name, std::string title
   overlay.panelSize = panelSize;
   engine::Button& close = engine::UiFactory::CreateButton(panel, "btnClose", std::string(kCloseText), kCloseButtonSize,
                                                           {0.0f, (kButtonBand - panelSize.y) * 0.5f});
-  engine::Ref<Overlay> self = &overlay;
-  close.AddOnClick([self] {
-    if (self) self->Close();
-  });
+  close.onClick.Add(&overlay, &Overlay::Close);
   return overlay;
 }
 

@@ -70,7 +70,7 @@ void ShareSheet::Share(ShareRequest request) {
   engine::Button& copy = engine::UiFactory::CreateButton(panel, "btnCopy", std::string(kCopyText), kCopySize,
                                                          {0.0f, top - kCopySize.y * 0.5f});
   engine::Ref<engine::Label> copyLabel = copy.GetGameObject().FindChild("Text")->GetComponent<engine::Label>();
-  copy.AddOnClick([this, copyLabel, copied = request.text] {
+  copy.onClick.Add(&overlay, [this, copyLabel, copied = request.text] {
     if (clipboard.SetText(copied) && copyLabel) copyLabel->SetText(std::string(kCopiedText));
   });
   last = std::move(request);

@@ -12,7 +12,7 @@
 #include "engine/io/WebClient.h"
 #include "engine/ui/Sprite.h"
 #include "kit/core/SDataManager.h"
-#include "kit/core/SManager.h"
+#include "kit/manager/SManager.h"
 #include "kit/core/SUtil.h"
 #include "platform/ConnectivityProbe.h"
 #include "platform/EmailComposer.h"

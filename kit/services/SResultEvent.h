@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "kit/core/SDelegate.h"
+#include "engine/core/Delegate.h"
 
 namespace Pelikit {
 
@@ -15,18 +15,18 @@ template <class Result>
 class SResultEvent {
  public:
   // Adds `callback` (an empty one is ignored).
-  void Subscribe(const SDelegate<Result>& callback) {
+  void Subscribe(const engine::Delegate<Result>& callback) {
     if (callback) callbacks.push_back(callback);
   }
   // Removes one subscriber equal to `callback`.
-  void Unsubscribe(const SDelegate<Result>& callback) {
+  void Unsubscribe(const engine::Delegate<Result>& callback) {
     const auto found = std::find(callbacks.begin(), callbacks.end(), callback);
     if (found != callbacks.end()) callbacks.erase(found);
   }
   std::size_t Count() const { return callbacks.size(); }
 
  private:
-  std::vector<SDelegate<Result>> callbacks;
+  std::vector<engine::Delegate<Result>> callbacks;
 };
 
 }  // namespace Pelikit

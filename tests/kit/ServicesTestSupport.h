@@ -29,7 +29,7 @@
 #include "engine/io/WebClient.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
-#include "kit/core/SManager.h"
+#include "kit/manager/SManager.h"
 #include "platform/Clipboard.h"
 #include "platform/ConnectivityProbe.h"
 #include "platform/DesktopNotifier.h"
