@@ -23,13 +23,10 @@ constexpr std::string_view kConfig = R"({
 
 class NativeServices : public ::testing::Test {
  protected:
+  // The native services the kit manager attached at start-up.
   SNativeMobile& Native() {
-    Pelikit::SManager& kit = scene.Kit();
-    SNativeMobile* native = kit.GetGameObject().GetComponent<SNativeMobile>();
-    if (!native) {
-      native = kit.GetGameObject().AddComponent<SNativeMobile>();
-      native->Init(kit.Data());
-    }
+    SNativeMobile* native = scene.Kit().Native();
+    EXPECT_NE(native, nullptr);
     return *native;
   }
   bool Rated() { return Pelikit::SDataManager::Instance()->IsRatedApp(); }

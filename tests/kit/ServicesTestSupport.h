@@ -11,6 +11,8 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -20,6 +22,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/LogCapture.h"
 #include "support/ManualClock.h"
 
 #include "engine/app/Display.h"
@@ -43,7 +46,14 @@
 
 namespace kittest {
 
+using testing_support::LogCapture;
 using testing_support::ManualClock;
+
+// The configuration the game ships.
+inline std::string ShippedConfig() {
+  std::ifstream in(std::string(TRITHUC_ASSETS_DIR) + "/resources/Pelikit/Files/config_app_local-android.json");
+  return {std::istreambuf_iterator<char>(in), {}};
+}
 
 // The connectivity probe's loopback address: answers 200 at once, or, while held, only
 // once released.
