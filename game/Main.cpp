@@ -5,8 +5,11 @@
 #include "engine/app/App.h"
 #include "engine/core/Guard.h"
 #include "engine/ui/UiFactory.h"
+#include "game/AnalyticManager.h"
 #include "game/AudioManager.h"
 #include "kit/manager/SManager.h"
+#include "kit/services/SServicesDriverCommands.h"
+#include "platform/DesktopPlatform.h"
 #include "questions/DataManager.h"
 #include "tools/uidemo/DemoScene.h"
 
@@ -39,11 +42,12 @@ engine::AppInfo GameInfo() {
   return info;
 }
 
-// Until the game's own start-up exists: a root canvas for the kit's popup container,
-// the kit first, then the data (first-start switches, the question database), then
-// the sound, so that the app plays the music rotation. A manager that fails to start
-// is logged and the others still start.
+// Until the game's own start-up exists: our desktop services, a root canvas for the
+// kit's popup container, the kit first, then the data (first-start switches, the
+// question database), then the sound, so that the app plays the music rotation, then
+// the analytics. A manager that fails to start is logged and the others still start.
 void StartManagers(engine::App& app) {
+  platform::DesktopPlatform::Install(app.GetWorld(), {app.GetDisplay(), app.Options().headless});
   engine::UiFactory::CreateCanvas(app.GetWorld());
   engine::Guarded("kit manager start-up", nullptr, [] {
     if (Pelikit::SManager* kit = Pelikit::SManager::Instance()) kit->Init(false);
@@ -53,6 +57,9 @@ void StartManagers(engine::App& app) {
   });
   engine::Guarded("audio manager start-up", nullptr, [] {
     if (AudioManager* audio = AudioManager::Instance()) audio->Init(false);
+  });
+  engine::Guarded("analytics manager start-up", nullptr, [] {
+    if (AnalyticManager* analytics = AnalyticManager::Instance()) analytics->Init(false);
   });
 }
 
@@ -65,6 +72,9 @@ void Start(engine::App& app) {
   StartManagers(app);
 }
 
+// The driver commands of the kit's device services.
+void AddCommands(engine::App& app) { Pelikit::SServicesDriverCommands::Add(app.Driver()); }
+
 }  // namespace
 
-int main(int argc, char** argv) { return engine::App::Main(argc, argv, GameInfo(), Start); }
+int main(int argc, char** argv) { return engine::App::Main(argc, argv, GameInfo(), Start, AddCommands); }

@@ -29,8 +29,11 @@ void DependencyCheck::Answer(DependencyStatus value) {
   done.store(true, std::memory_order_release);
 }
 
-AnalyticsService::AnalyticsService(std::filesystem::path file, Clock clock)
-    : file(std::move(file)), clock(std::move(clock)), worker([this] { Work(); }) {}
+AnalyticsService::AnalyticsService(std::filesystem::path file, Clock clock, Dependencies dependencies)
+    : file(std::move(file)),
+      clock(std::move(clock)),
+      dependencies(std::move(dependencies)),
+      worker([this] { Work(); }) {}
 
 AnalyticsService::~AnalyticsService() {
   {
@@ -87,7 +90,7 @@ void AnalyticsService::Work() {
       std::vector<std::shared_ptr<DependencyCheck>> answering = std::move(checks);
       checks.clear();
       lock.unlock();
-      const DependencyStatus status = OpenFile() ? DependencyStatus::Available : DependencyStatus::UnavailablePermission;
+      const DependencyStatus status = CheckDependencies();
       for (const auto& check : answering) check->Answer(status);
       lock.lock();
     }
@@ -103,6 +106,11 @@ void AnalyticsService::Work() {
     }
     if (stopping && pending.empty()) return;
   }
+}
+
+DependencyStatus AnalyticsService::CheckDependencies() {
+  if (dependencies) return dependencies();
+  return OpenFile() ? DependencyStatus::Available : DependencyStatus::UnavailablePermission;
 }
 
 bool AnalyticsService::OpenFile() {

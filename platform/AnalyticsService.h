@@ -53,6 +53,8 @@ class DependencyCheck {
 class AnalyticsService {
  public:
   using Clock = std::function<std::chrono::system_clock::time_point()>;
+  // What the dependency check asks, on the worker; none: whether the file can be written.
+  using Dependencies = std::function<DependencyStatus()>;
 
   // The service's standard login event and sign-up-method user property.
   static constexpr std::string_view kLoginEvent = "login";
@@ -61,13 +63,15 @@ class AnalyticsService {
   static constexpr std::chrono::milliseconds kBatchDelay{50};
 
   // Appends to `file`; `clock` stamps the events. Starts the worker.
-  explicit AnalyticsService(std::filesystem::path file, Clock clock = &std::chrono::system_clock::now);
+  explicit AnalyticsService(std::filesystem::path file, Clock clock = &std::chrono::system_clock::now,
+                            Dependencies dependencies = {});
   // Writes everything recorded, then stops the worker.
   ~AnalyticsService();
   AnalyticsService(const AnalyticsService&) = delete;
   AnalyticsService& operator=(const AnalyticsService&) = delete;
 
-  // Checks on the worker that the file can be written (making the folder if needed).
+  // Checks on the worker that the file can be written (making the folder if needed), or
+  // asks the service's Dependencies.
   std::shared_ptr<const DependencyCheck> CheckAndFixDependencies();
 
   // Events are recorded only while collection is on (on at start).
@@ -100,10 +104,13 @@ class AnalyticsService {
   void Work();
   // Worker: opens the file for appending when it is not open; false when it cannot.
   bool OpenFile();
+  // Worker: the dependency check's answer.
+  DependencyStatus CheckDependencies();
   void WriteBatch(const std::vector<Event>& batch);
 
   std::filesystem::path file;
   Clock clock;
+  Dependencies dependencies;
   bool collectionEnabled = true;
   std::map<std::string, std::string> userProperties;
   std::string userId;

@@ -18,7 +18,7 @@ namespace platform {
 namespace {
 
 constexpr float kWidth = 960.0f;
-constexpr float kTextHeight = 420.0f;
+constexpr float kTextHeight = 320.0f;
 constexpr engine::Vector2 kPictureBox{560.0f, 560.0f};
 constexpr float kPathHeight = 90.0f;
 constexpr engine::Vector2 kCopySize{420.0f, 120.0f};

@@ -50,7 +50,7 @@ std::string KeyName(std::string key) {
 
 }  // namespace
 
-int App::Main(int argc, char** argv, const AppInfo& info, const Setup& setup) {
+int App::Main(int argc, char** argv, const AppInfo& info, const Setup& setup, const Setup& addCommands) {
   auto parsed = AppOptions::Parse(argc, argv, info.switches);
   if (auto* problem = std::get_if<std::string>(&parsed)) {
     std::cerr << info.name << ": " << *problem << '\n';
@@ -68,7 +68,7 @@ int App::Main(int argc, char** argv, const AppInfo& info, const Setup& setup) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
   App app(info, std::move(options));
-  return app.Run(setup);
+  return app.Run(setup, addCommands);
 }
 
 App::App(AppInfo info, AppOptions options) : info(std::move(info)), options(std::move(options)) {
@@ -240,8 +240,9 @@ void App::LoadScript() {
   driver.Load(in);
 }
 
-int App::Run(const Setup& setup) {
+int App::Run(const Setup& setup, const Setup& addCommands) {
   try {
+    if (addCommands) addCommands(*this);
     LoadScript();
     const bool windowed = !options.headless;
     if (SDL_Init(windowed ? SDL_INIT_VIDEO : 0) != 0) throw std::runtime_error(SDL_GetError());

@@ -24,15 +24,18 @@ class App {
   using Setup = std::function<void(App&)>;
 
   // Parses the command line against `info` and runs; returns the process exit status.
-  static int Main(int argc, char** argv, const AppInfo& info, const Setup& setup);
+  // `addCommands`, when given, registers the program's own driver commands before the
+  // script is checked.
+  static int Main(int argc, char** argv, const AppInfo& info, const Setup& setup, const Setup& addCommands = {});
 
   App(AppInfo info, AppOptions options);
   App(const App&) = delete;
   App& operator=(const App&) = delete;
   ~App();
 
-  // Runs the setup, then frames until quit; the exit status (0, or a script error's).
-  int Run(const Setup& setup);
+  // Registers the game's driver commands, checks the script, runs the setup, then frames
+  // until quit; the exit status (0, or a script error's).
+  int Run(const Setup& setup, const Setup& addCommands = {});
   void RequestQuit() { quitRequested = true; }
 
   const AppInfo& Info() const { return info; }
