@@ -116,7 +116,7 @@ SharedClip AudioManager::FindOrReload(SoundGame sound, std::int32_t index) {
 }
 
 void AudioManager::RunOnMainThread(std::function<void()> action) {
-  if (Pelikit::SManager* kit = Pelikit::SManager::Instance()) kit->RunOnMainThread(std::move(action));
+  if (Pelikit::SManager* kit = Pelikit::SManager::Instance()) kit->RunOnMainThread({this, std::move(action)});
 }
 
 void AudioManager::StopAllSounds() {

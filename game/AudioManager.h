@@ -116,8 +116,8 @@ class AudioManager : public Pelikit::SSingleton<AudioManager> {
   void BeginPlaying();
   // GetSound, and the reload of the catalogue when it finds nothing.
   engine::SharedClip FindOrReload(SoundGame sound, std::int32_t index);
-  // Hands `action` to the kit manager's main-thread queue.
-  static void RunOnMainThread(std::function<void()> action);
+  // Hands `action` to the kit manager's main-thread queue, as work of this manager.
+  void RunOnMainThread(std::function<void()> action);
   // Sets the channel's volume and, with `isSave`, stores and saves it under `key`.
   void SetSwitch(engine::SoundPlayer* channel, std::string_view key, float volume, bool isSave);
   // Both volumes from the stored switches (1 when absent).

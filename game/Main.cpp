@@ -3,14 +3,8 @@
 #include <system_error>
 
 #include "engine/app/App.h"
-#include "engine/core/Guard.h"
-#include "engine/ui/UiFactory.h"
-#include "game/AnalyticManager.h"
-#include "game/AudioManager.h"
-#include "kit/manager/SManager.h"
+#include "game/GameStartup.h"
 #include "kit/services/SServicesDriverCommands.h"
-#include "platform/DesktopPlatform.h"
-#include "questions/DataManager.h"
 #include "tools/uidemo/DemoScene.h"
 
 namespace {
@@ -42,34 +36,13 @@ engine::AppInfo GameInfo() {
   return info;
 }
 
-// Until the game's own start-up exists: our desktop services, a root canvas for the
-// kit's popup container, the kit first, then the data (first-start switches, the
-// question database), then the sound, so that the app plays the music rotation, then
-// the analytics. A manager that fails to start is logged and the others still start.
-void StartManagers(engine::App& app) {
-  platform::DesktopPlatform::Install(app.GetWorld(), {app.GetDisplay(), app.Options().headless});
-  engine::UiFactory::CreateCanvas(app.GetWorld());
-  engine::Guarded("kit manager start-up", nullptr, [] {
-    if (Pelikit::SManager* kit = Pelikit::SManager::Instance()) kit->Init(false);
-  });
-  engine::Guarded("data manager start-up", nullptr, [] {
-    if (DataManager* data = DataManager::Instance()) data->Init(false);
-  });
-  engine::Guarded("audio manager start-up", nullptr, [] {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Init(false);
-  });
-  engine::Guarded("analytics manager start-up", nullptr, [] {
-    if (AnalyticManager* analytics = AnalyticManager::Instance()) analytics->Init(false);
-  });
-}
-
 // The game, or with --demo the UI layer's showcase.
 void Start(engine::App& app) {
   if (app.Options().Has(kDemoSwitch)) {
     uidemo::DemoScene::Build(app.GetWorld());
     return;
   }
-  StartManagers(app);
+  GameStartup::StartManagers(app);
 }
 
 // The driver commands of the kit's device services.

@@ -41,26 +41,25 @@ SDataModel* SManager::Data() const {
   return manager ? manager->Data() : nullptr;
 }
 
-void SManager::RunOnMainThread(std::function<void()> action) { Enqueue(ActionWrapper(std::move(action))); }
+void SManager::RunOnMainThread(engine::Delegate<> action) { Enqueue(ActionWrapper(std::move(action))); }
 
 void SManager::Enqueue(engine::Routine routine) { ExecutionQueue().Enqueue(std::move(routine)); }
 
-engine::Routine SManager::ActionWrapper(std::function<void()> action) {
-  if (action) action();
+engine::Routine SManager::ActionWrapper(engine::Delegate<> action) {
+  action.CallIfAlive();
   co_await engine::NextFrame{};
 }
 
-SCompletionHandle SManager::EnqueueAsync(std::function<void()> action) {
+SCompletionHandle SManager::EnqueueAsync(engine::Delegate<> action) {
   auto outcome = std::make_shared<std::promise<bool>>();
   SCompletionHandle handle(outcome->get_future().share());
-  RunOnMainThread([outcome, action = std::move(action)] {
-    try {
-      if (action) action();
-      outcome->set_value(true);
-    } catch (...) {
-      outcome->set_exception(std::current_exception());
-    }
-  });
+  RunOnMainThread({this, [outcome, action = std::move(action)] {
+                     try {
+                       outcome->set_value(action.CallIfAlive());
+                     } catch (...) {
+                       outcome->set_exception(std::current_exception());
+                     }
+                   }});
   return handle;
 }
 

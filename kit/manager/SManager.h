@@ -1,10 +1,10 @@
 #pragma once
 
 #include <any>
-#include <functional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -64,18 +64,20 @@ class SManager : public SSingleton<SManager> {
   SPushNotification* Noti() const { return noti.Get(); }
   SGameCenter* Center() const { return center.Get(); }
 
-  // Queues `action` to run on the main thread at the next drain, never inside this call.
-  // Any thread.
-  void RunOnMainThread(std::function<void()> action);
+  // Queues `action` to run on the main thread at the next drain, never inside this call;
+  // an action whose owner is gone by then is dropped, not called. Any thread; the owner
+  // must be alive while the action is made and queued.
+  void RunOnMainThread(engine::Delegate<> action);
   // Queues `routine` to be started on this object at the next drain; it runs its first
   // step inside the drain. Any thread.
   void Enqueue(engine::Routine routine);
-  // A routine whose first step runs `action` (when given) and waits one frame, and whose
-  // second step ends it.
-  static engine::Routine ActionWrapper(std::function<void()> action);
+  // A routine whose first step runs `action` (when given and its owner is alive) and
+  // waits one frame, and whose second step ends it.
+  static engine::Routine ActionWrapper(engine::Delegate<> action);
   // Queues `action` like RunOnMainThread; the handle completes with true once it has run
-  // without failure, or carries the failure it threw. Any thread.
-  SCompletionHandle EnqueueAsync(std::function<void()> action);
+  // without failure, with false when it was dropped because its owner had gone, or
+  // carries the failure it threw. Any thread.
+  SCompletionHandle EnqueueAsync(engine::Delegate<> action);
 
   // The toast: ShowMessage(text, TIME_DELTA_TOAST, MOVE_DELTA_TOAST).
   void ShowMessage(std::string_view text);

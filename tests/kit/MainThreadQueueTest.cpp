@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "kit/manager/SManager.h"
@@ -30,8 +31,8 @@ class QueueTest : public ::testing::Test {
 };
 
 TEST_F(QueueTest, WorkQueuedOnTheMainThreadRunsAtTheNextDrainInOrder) {
-  manager.RunOnMainThread([this] { ran.push_back(1); });
-  manager.RunOnMainThread([this] { ran.push_back(2); });
+  manager.RunOnMainThread({&manager, [this] { ran.push_back(1); }});
+  manager.RunOnMainThread({&manager, [this] { ran.push_back(2); }});
   EXPECT_TRUE(ran.empty()) << "never inside the call";
   EXPECT_EQ(SManager::QueuedCount(), 2u);
   world.Step(kFrame);
@@ -40,11 +41,11 @@ TEST_F(QueueTest, WorkQueuedOnTheMainThreadRunsAtTheNextDrainInOrder) {
 }
 
 TEST_F(QueueTest, WorkQueuedDuringTheDrainRunsInTheSameDrain) {
-  manager.RunOnMainThread([this] {
-    ran.push_back(1);
-    manager.RunOnMainThread([this] { ran.push_back(3); });
-  });
-  manager.RunOnMainThread([this] { ran.push_back(2); });
+  manager.RunOnMainThread({&manager, [this] {
+                             ran.push_back(1);
+                             manager.RunOnMainThread({&manager, [this] { ran.push_back(3); }});
+                           }});
+  manager.RunOnMainThread({&manager, [this] { ran.push_back(2); }});
   world.Step(kFrame);
   EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
 }
@@ -53,10 +54,10 @@ TEST_F(QueueTest, WorkThatQueuesItselfRunsOncePerPassAndLetsTheFrameEnd) {
   constexpr std::size_t kPasses = Pelikit::SMainThreadQueue::kMaxPasses;
   std::size_t runs = 0;
   std::function<void()> again = [&] {
-    if (++runs < 10 * kPasses) manager.RunOnMainThread(again);
+    if (++runs < 10 * kPasses) manager.RunOnMainThread({&manager, again});
   };
-  manager.RunOnMainThread(again);
-  manager.RunOnMainThread([this] { ran.push_back(1); });
+  manager.RunOnMainThread({&manager, again});
+  manager.RunOnMainThread({&manager, [this] { ran.push_back(1); }});
   world.Step(kFrame);
   EXPECT_EQ(runs, kPasses) << "each pass runs what the pass before it queued, and no more passes";
   EXPECT_EQ(ran, (std::vector<int>{1}));
@@ -68,8 +69,8 @@ TEST_F(QueueTest, WorkThatQueuesItselfRunsOncePerPassAndLetsTheFrameEnd) {
 TEST_F(QueueTest, WorkLeftWhileTheManagerIsInactiveWaitsForItAndIsLogged) {
   LogLines log;
   Pelikit::SMainThreadQueue queue;
-  queue.Enqueue(SManager::ActionWrapper([this] { ran.push_back(1); }));
-  queue.Enqueue(SManager::ActionWrapper([this] { ran.push_back(2); }));
+  queue.Enqueue(SManager::ActionWrapper({&manager, [this] { ran.push_back(1); }}));
+  queue.Enqueue(SManager::ActionWrapper({&manager, [this] { ran.push_back(2); }}));
   manager.GetGameObject().SetActive(false);
   EXPECT_EQ(queue.Drain(manager), 0u) << "nothing could start";
   EXPECT_EQ(queue.Count(), 2u);
@@ -83,17 +84,45 @@ TEST_F(QueueTest, WorkLeftWhileTheManagerIsInactiveWaitsForItAndIsLogged) {
 }
 
 TEST_F(QueueTest, AnActionThatDeactivatesTheManagerLeavesTheRestQueued) {
-  manager.RunOnMainThread([this] {
-    ran.push_back(1);
-    manager.GetGameObject().SetActive(false);
-  });
-  manager.RunOnMainThread([this] { ran.push_back(2); });
+  manager.RunOnMainThread({&manager, [this] {
+                             ran.push_back(1);
+                             manager.GetGameObject().SetActive(false);
+                           }});
+  manager.RunOnMainThread({&manager, [this] { ran.push_back(2); }});
   world.Step(kFrame);
   EXPECT_EQ(ran, (std::vector<int>{1}));
   EXPECT_EQ(SManager::QueuedCount(), 1u);
   manager.GetGameObject().SetActive(true);
   world.Step(kFrame);
   EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+}
+
+// Queues from its first Update (after the kit manager's drain) and goes at the end of that frame.
+class ShortLived : public engine::Component {
+ public:
+  std::function<void(ShortLived&)> onFirstUpdate;
+
+ protected:
+  void Update() override {
+    if (onFirstUpdate) std::exchange(onFirstUpdate, nullptr)(*this);
+  }
+};
+
+TEST_F(QueueTest, WorkWhoseOwnerIsGoneByTheDrainIsDroppedNotCalled) {
+  SCompletionHandle dropped;
+  auto* owner = world.CreateObject("owner")->AddComponent<ShortLived>();
+  owner->onFirstUpdate = [&](ShortLived& self) {
+    manager.RunOnMainThread({&self, [this] { ran.push_back(1); }});
+    dropped = manager.EnqueueAsync({&self, [this] { ran.push_back(2); }});
+    manager.RunOnMainThread({&manager, [this] { ran.push_back(3); }});
+    world.Destroy(&self.GetGameObject());
+  };
+  world.Step(kFrame);
+  EXPECT_TRUE(ran.empty());
+  world.Step(kFrame);
+  EXPECT_EQ(ran, (std::vector<int>{3}));
+  ASSERT_TRUE(dropped.IsDone());
+  EXPECT_FALSE(dropped.Get()) << "dropped work is not reported as done";
 }
 
 TEST_F(QueueTest, AQueuedRoutineStartsInTheDrainAndGoesOnOnTheManager) {
@@ -112,8 +141,8 @@ TEST_F(QueueTest, AQueuedRoutineStartsInTheDrainAndGoesOnOnTheManager) {
 
 TEST_F(QueueTest, AFailingActionIsLoggedAndTheDrainGoesOn) {
   LogLines log;
-  manager.RunOnMainThread([] { throw std::runtime_error("queued work failed"); });
-  manager.RunOnMainThread([this] { ran.push_back(1); });
+  manager.RunOnMainThread({&manager, [] { throw std::runtime_error("queued work failed"); }});
+  manager.RunOnMainThread({&manager, [this] { ran.push_back(1); }});
   world.Step(kFrame);
   EXPECT_EQ(ran, (std::vector<int>{1}));
   const auto lines = log.All();
@@ -123,8 +152,8 @@ TEST_F(QueueTest, AFailingActionIsLoggedAndTheDrainGoesOn) {
 }
 
 TEST_F(QueueTest, EnqueueAsyncCompletesItsHandleWithTheOutcome) {
-  SCompletionHandle done = manager.EnqueueAsync([this] { ran.push_back(1); });
-  SCompletionHandle failed = manager.EnqueueAsync([] { throw std::runtime_error("no"); });
+  SCompletionHandle done = manager.EnqueueAsync({&manager, [this] { ran.push_back(1); }});
+  SCompletionHandle failed = manager.EnqueueAsync({&manager, [] { throw std::runtime_error("no"); }});
   EXPECT_FALSE(done.IsDone());
   EXPECT_FALSE(failed.IsDone());
 
@@ -154,12 +183,13 @@ TEST_F(QueueTest, FourThreadsLoseNothingAndKeepTheirOwnOrder) {
       // As an ad network's callback thread does: the singleton exists, Instance only returns it.
       SManager* fromThread = SManager::Instance();
       for (int n = 0; n < kPerThread; ++n) {
-        fromThread->RunOnMainThread([&, t, n] {
-          seen[t].push_back(n);
-          if (n % kFollowUpEvery != 0) return;
-          parentFrames.push_back(world.GetTime().frameCount);
-          manager.RunOnMainThread([&] { followUpFrames.push_back(world.GetTime().frameCount); });
-        });
+        fromThread->RunOnMainThread({fromThread, [&, t, n] {
+                                       seen[t].push_back(n);
+                                       if (n % kFollowUpEvery != 0) return;
+                                       parentFrames.push_back(world.GetTime().frameCount);
+                                       manager.RunOnMainThread(
+                                           {&manager, [&] { followUpFrames.push_back(world.GetTime().frameCount); }});
+                                     }});
       }
       finished.fetch_add(1);
     });
