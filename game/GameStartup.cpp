@@ -3,12 +3,15 @@
 #include "engine/app/App.h"
 #include "engine/core/Guard.h"
 #include "engine/ui/UiFactory.h"
+#include "game/AnalyticManager.h"
 #include "game/AudioManager.h"
 #include "kit/manager/SManager.h"
+#include "platform/DesktopPlatform.h"
 #include "platform/ads/HouseAds.h"
 #include "questions/DataManager.h"
 
 void GameStartup::StartManagers(engine::App& app) {
+  platform::DesktopPlatform::Install(app.GetWorld(), {app.GetDisplay(), app.Options().headless});
   engine::UiFactory::CreateCanvas(app.GetWorld());
   platform::HouseAds::Install(app.GetWorld());
   engine::Guarded("kit manager start-up", nullptr, [] {
@@ -19,5 +22,8 @@ void GameStartup::StartManagers(engine::App& app) {
   });
   engine::Guarded("audio manager start-up", nullptr, [] {
     if (AudioManager* audio = AudioManager::Instance()) audio->Init(false);
+  });
+  engine::Guarded("analytics manager start-up", nullptr, [] {
+    if (AnalyticManager* analytics = AnalyticManager::Instance()) analytics->Init(false);
   });
 }

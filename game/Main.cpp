@@ -6,6 +6,7 @@
 #include "game/GameStartup.h"
 #include "kit/ads/SAdsDriverCommands.h"
 #include "platform/ads/AdsDriverCommands.h"
+#include "kit/services/SServicesDriverCommands.h"
 #include "tools/uidemo/DemoScene.h"
 
 namespace {
@@ -46,10 +47,12 @@ void Start(engine::App& app) {
   GameStartup::StartManagers(app);
 }
 
-// The driver commands of the advertising libraries and of the kit's ads manager.
+// The driver commands of the advertising libraries, of the kit's ads manager and of the
+// kit's device services.
 void AddCommands(engine::App& app) {
   platform::AdsDriverCommands::Add(app.Driver(), app.GetWorld());
   Pelikit::SAdsDriverCommands::Add(app.Driver());
+  Pelikit::SServicesDriverCommands::Add(app.Driver());
 }
 
 }  // namespace

@@ -16,8 +16,21 @@
 #include "kit/popups/SContainer.h"
 #include "kit/popups/SDKBasePopup.h"
 #include "kit/popups/ToastMessage.h"
+#include "kit/services/SGameCenter.h"
+#include "kit/services/SNativeMobile.h"
+#include "kit/services/SPushNotification.h"
 
 namespace Pelikit {
+namespace {
+
+// The object's T, added when it has none.
+template <class T>
+T* Attached(engine::GameObject& object) {
+  if (T* present = object.GetComponent<T>()) return present;
+  return object.AddComponent<T>();
+}
+
+}  // namespace
 
 SMainThreadQueue& SManager::ExecutionQueue() {
   static SMainThreadQueue queue;
@@ -81,10 +94,29 @@ void SManager::OnInited() {
   // From here on the kit's lines reach only the logger's subscribers (and the trace).
   engine::Log::SetEnabled(false);
   CreateSDKContainer();
-  const SDataModel* data = Data();
+  SDataModel* data = Data();
   if (!data) return;
   IsFocreUpdate = data->ForceUpdate.IsOn == 1;
-  if (IsFocreUpdate) ShowForceUpdate();
+  if (IsFocreUpdate) {
+    ShowForceUpdate();
+    return;
+  }
+  AttachServices(*data);
+}
+
+void SManager::AttachServices(SDataModel& data) {
+  engine::GameObject& object = GetGameObject();
+  native = Attached<SNativeMobile>(object);
+  native->Init(&data);
+  noti = nullptr;
+  if (data.PushNoti.IsOn == 1) {
+    noti = Attached<SPushNotification>(object);
+    noti->Init(&data.PushNoti);
+  }
+  if (data.GameCenter.IsOn >= 1) {
+    center = Attached<SGameCenter>(object);
+    center->Init(&data.GameCenter);
+  }
 }
 
 void SManager::Start() {

@@ -20,7 +20,9 @@ class Canvas;
 namespace Pelikit {
 
 class SBaseElement;
+class SGameCenter;
 class SNativeMobile;
+class SPushNotification;
 class SSuggestApp;
 
 // The kit's front door. Init(false) brings up the listener bus and the configuration,
@@ -54,6 +56,13 @@ class SManager : public SSingleton<SManager> {
 
   // The configuration (SDataManager's); none when no file yielded one.
   SDataModel* Data() const;
+
+  // The services the start-up attached to this object, as the configuration says: the
+  // native services (always, outside force-update mode), the local reminders (PushNoti.IsOn
+  // 1) and the leaderboard (GameCenter.IsOn 1 or more). None until attached.
+  SNativeMobile* Native() const { return native.Get(); }
+  SPushNotification* Noti() const { return noti.Get(); }
+  SGameCenter* Center() const { return center.Get(); }
 
   // Queues `action` to run on the main thread at the next drain, never inside this call;
   // an action whose owner is gone by then is dropped, not called. Any thread; the owner
@@ -120,7 +129,8 @@ class SManager : public SSingleton<SManager> {
   // Registers the kit's templates in the World.
   void OnSingletonCreate() override;
   // Start-up: the bus, the configuration (loaded, one-time switches, start count), the
-  // engine log switched off, the popup container, then force-update mode as configured.
+  // engine log switched off, the popup container, then force-update mode or the device
+  // services as configured.
   void OnInited() override;
   // The first frame: starts the ads manager, then offers a suggested app once the app has
   // been opened often enough, as often as the configuration says; never in force-update mode.
@@ -141,9 +151,13 @@ class SManager : public SSingleton<SManager> {
   bool IsSuggestShowing() const;
   // PREFABS_PATH + `name` + "-en" or "-vn" by IsEN.
   std::string LanguageVariant(std::string_view name) const;
+  // Attaches the native services, and the reminders and the leaderboard as `data` says.
+  void AttachServices(SDataModel& data);
 
   // The services of later start-up steps; none until attached.
   engine::Ref<SNativeMobile> native;
+  engine::Ref<SPushNotification> noti;
+  engine::Ref<SGameCenter> center;
   engine::Ref<SSuggestApp> suggest;
 };
 

@@ -217,9 +217,10 @@ TEST(KitPopup, EachPopupHidesTheOthersButNotTheToast) {
 }
 
 TEST(KitPopup, ARateRequestNeedsTheNativeServicesAndASecondRequestRemovesThePopup) {
-  KitScene scene;
+  // Without a configuration the start-up attaches no native services.
+  KitScene scene(std::nullopt);
   scene.AddCanvas();
-  scene.World().Templates().Register("Pelikit/Prefabs/pRate-vn", PopupTemplate("pRateTest"));
+  scene.World().Templates().Register("Pelikit/Prefabs/pRate-en", PopupTemplate("pRateTest"));
   SManager& kit = scene.Started();
 
   kit.RateUs(true);
