@@ -1,10 +1,13 @@
 #include "game/GameStartup.h"
 
+#include <memory>
+
 #include "engine/app/App.h"
 #include "engine/core/Guard.h"
 #include "engine/ui/UiFactory.h"
 #include "game/AnalyticManager.h"
 #include "game/AudioManager.h"
+#include "game/KitSoundBridge.h"
 #include "kit/manager/SManager.h"
 #include "platform/DesktopPlatform.h"
 #include "platform/ads/HouseAds.h"
@@ -13,6 +16,7 @@
 void GameStartup::StartManagers(engine::App& app) {
   platform::DesktopPlatform::Install(app.GetWorld(), {app.GetDisplay(), app.Options().headless});
   engine::UiFactory::CreateCanvas(app.GetWorld());
+  app.GetWorld().AddService<Pelikit::SKitSounds>(std::make_unique<KitSoundBridge>());
   platform::HouseAds::Install(app.GetWorld());
   engine::Guarded("kit manager start-up", nullptr, [] {
     if (Pelikit::SManager* kit = Pelikit::SManager::Instance()) kit->Init(false);
