@@ -122,7 +122,9 @@ DailyReward::TimePoint DailyReward::GetNextRewardTime() const {
 }
 
 std::chrono::nanoseconds DailyReward::TimeUntilReward() const {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(GetNextRewardTime() - Now());
+  // One reading of the clock: with none stored, the reward is due exactly now.
+  const TimePoint now = Now();
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(StoredMoment(Preferences()).value_or(now) - now);
 }
 
 bool DailyReward::CanRewardNow() const { return TimeUntilReward().count() <= 0; }
