@@ -21,6 +21,8 @@ bool SVideoPlayer::Play() {
   }
   playSeconds = 0.0;
   framesShown = 0;
+  // The first picture at once, so that the popup never shows an empty screen.
+  if (decoder->DecodeNext(frame)) Present();
   decoder->Start();
   return true;
 }
@@ -32,7 +34,10 @@ void SVideoPlayer::OnDisable() { Stop(); }
 void SVideoPlayer::Update() {
   if (!decoder) return;
   playSeconds += GetWorld().GetTime().deltaTime;
-  if (!decoder->TakeFrame(playSeconds, frame)) return;
+  if (decoder->TakeFrame(playSeconds, frame)) Present();
+}
+
+void SVideoPlayer::Present() {
   engine::Image* image = GetGameObject().GetComponent<engine::Image>();
   if (!image) return;
   if (!sprite || sprite->Width() != frame.width || sprite->Height() != frame.height) {

@@ -22,8 +22,8 @@ class SVideoPlayer : public engine::Component {
   void SetSource(std::filesystem::path file) { source = std::move(file); }
   const std::filesystem::path& Source() const { return source; }
 
-  // Starts the source from its beginning (stopping what played); false when it cannot
-  // be opened or the object is inactive.
+  // Starts the source from its beginning (stopping what played), its first picture
+  // shown at once; false when it cannot be opened or the object is inactive.
   bool Play();
   // Stops decoding; the last frame stays on the image.
   void Stop();
@@ -39,6 +39,9 @@ class SVideoPlayer : public engine::Component {
   void OnDisable() override;
 
  private:
+  // Copies `frame` into the sprite on the image.
+  void Present();
+
   std::filesystem::path source;
   std::unique_ptr<VideoDecoder> decoder;
   VideoDecoder::Frame frame;

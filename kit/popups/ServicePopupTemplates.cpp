@@ -40,7 +40,7 @@ constexpr ForceTexts kForceEn{"UPDATE",
                               "visiting the Google Store.",
                               "Update"};
 constexpr ForceTexts kForceVn{"CẬP NHẬT",
-                              "Đã có phiên bản mới!\nHãy cập nhật ứng dụng trên cửa hàng\nđể tiếp tục chơi nhé.",
+                              "Đã có phiên bản mới!\nHãy cập nhật ứng dụng\nđể tiếp tục chơi nhé.",
                               "Cập nhật"};
 constexpr InfoTexts kInfoEn{"ABOUT", "Peak of Knowledge\nFifteen questions, one summit.", "Fan page",
                             "More games", "Donate", "Feedback", "Back to the game"};
