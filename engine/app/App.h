@@ -34,7 +34,8 @@ class App {
   ~App();
 
   // Registers the game's driver commands, checks the script, runs the setup, then frames
-  // until quit; the exit status (0, or a script error's).
+  // until quit; the exit status: 0, 1 when the trace cannot be written, the window has
+  // no display or a command failed, or a script error's.
   int Run(const Setup& setup, const Setup& addCommands = {});
   void RequestQuit() { quitRequested = true; }
 
@@ -52,8 +53,10 @@ class App {
   void OpenTrace();
   void AddDriverCommands();
   void LoadScript();
-  int RunHeadless();
-  int RunWindowed();
+  void RunHeadless();
+  void RunWindowed();
+  // Ends the run (ScriptError) when the last screenshot could not be written.
+  void CheckScreenshot();
   bool PollWindowEvents();
   bool TimeIsUp() const;
   GameObject* Target(const ScriptCommand& command) const;
@@ -64,6 +67,8 @@ class App {
   std::unique_ptr<Display> display;
   ScriptDriver driver;
   std::ofstream traceFile;
+  std::optional<std::string> traceProblem;      // why --trace cannot be written
+  std::optional<ScriptCommand> screenshotCommand;  // the line of the pending screenshot
   bool quitRequested = false;
   bool sdlStarted = false;
 };
