@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "questions/DatabaseError.h"
 #include "questions/ObjectMapper.h"
+#include "questions/WorkingCopyCheck.h"
 
 namespace questions {
 namespace {
@@ -46,7 +48,6 @@ void WriteDurably(const std::filesystem::path& file, const std::string& bytes) {
 // damaged working copy that every later start would open.
 void CopyFromPackage(std::string_view name, const std::filesystem::path& working,
                      const DataService::Storage& storage) {
-  engine::Log::Message("Database not in Persistent path");
   // GAP(engine/io): the bootstrap passes the engine's web request as `readPackage`: a
   // blocking read of a package address (completion waited on, not polled), giving the
   // whole body or an error text. Until engine/io provides it, nothing is wired here.
@@ -74,7 +75,16 @@ void CopyFromPackage(std::string_view name, const std::filesystem::path& working
 std::filesystem::path PlaceWorkingCopy(std::string_view name, const DataService::Storage& storage) {
   const std::filesystem::path working = storage.privateFolder / name;
   std::error_code error;
-  if (!std::filesystem::exists(working, error)) CopyFromPackage(name, working, storage);
+  if (!std::filesystem::exists(working, error)) {
+    engine::Log::Message("Database not in Persistent path");
+    CopyFromPackage(name, working, storage);
+  } else if (const std::optional<std::string> problem = WorkingCopyCheck::Problem(working)) {
+    const std::optional<std::filesystem::path> aside = WorkingCopyCheck::SetAside(working);
+    engine::Log::Warning("the question database " + working.string() + " is damaged (" + *problem + "); " +
+                         (aside ? "set aside as " + aside->string() : std::string("it could not be set aside")) +
+                         "; copying it again from the package");
+    CopyFromPackage(name, working, storage);
+  }
   return working;
 }
 

@@ -25,8 +25,9 @@ class DataService {
 
   // Opens the working copy of `DatabaseName` in the private folder. When it is absent
   // the packaged file is copied there first; a copy that fails leaves no file and raises
-  // DatabaseError, so that the next start tries again. An existing working copy is used
-  // as it is.
+  // DatabaseError, so that the next start tries again. An existing working copy that
+  // passes WorkingCopyCheck is used as it is; one that fails it is set aside as
+  // "<name>.damaged-<n>" with a logged warning and copied again from the package.
   DataService(std::string_view DatabaseName, const Storage& storage);
 
   // Opens (and creates when absent) the database at `file`, with no package copy: the
