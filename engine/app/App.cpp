@@ -19,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/core/World.h"
+#include "engine/io/DataFolderLock.h"
 #include "engine/io/Folders.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/io/Resources.h"
@@ -137,13 +138,27 @@ void App::AddServices() {
   if (options.dataDir) folders.SetData(*options.dataDir);
   if (options.cacheDir) folders.SetCache(*options.cacheDir);
   folders.CreateWritableFolders();
+  // Taken before anything reads or writes the data folder; Run refuses a start without it.
+  dataFolderLock = std::make_unique<DataFolderLock>(folders.Data() / (info.name + ".lock"));
+  if (dataFolderLock->GetState() == DataFolderLock::State::Busy) {
+    refusal = Refusal{1, info.title + " is already running with this data folder"};
+    return;
+  }
   // Errors reach the cache folder's log file whatever the log switch says.
   Log::OpenFile(folders.Cache() / (info.name + ".log"));
-  const std::filesystem::path settingsFile =
-      options.settingsFile ? std::filesystem::path(*options.settingsFile) : info.assets / "settings.json";
+  if (dataFolderLock->GetState() == DataFolderLock::State::Unavailable) {
+    Log::Warning("running without the data folder's lock: " + dataFolderLock->Problem());
+  }
+  std::variant<Settings, std::string> settings = options.settingsFile
+                                                     ? Settings::Read(*options.settingsFile)
+                                                     : Settings::Load(info.assets / "settings.json");
+  if (const auto* problem = std::get_if<std::string>(&settings)) {
+    refusal = Refusal{2, info.name + ": cannot read the settings file " + *options.settingsFile + ": " + *problem};
+    return;
+  }
 
   World& w = *world;
-  w.AddService(std::make_unique<Settings>(Settings::Load(settingsFile)));
+  w.AddService(std::make_unique<Settings>(std::get<Settings>(std::move(settings))));
   auto& prefs = w.AddService(std::make_unique<PreferenceStore>(folders.Data() / "preferences.json"));
   auto& web = w.AddService(std::make_unique<WebClient>(folders.Package()));
   w.AddService(std::make_unique<Resources>(folders.Resources()));
@@ -264,6 +279,10 @@ void App::LoadScript() {
 }
 
 int App::Run(const Setup& setup, const Setup& addCommands) {
+  if (refusal) {
+    std::cerr << refusal->message << '\n';
+    return refusal->status;
+  }
   if (traceProblem) {
     std::cerr << info.name << ": " << *traceProblem << '\n';
     return 1;

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class DataFolderLock;
 class Display;
 class GameObject;
 class World;
@@ -35,7 +36,9 @@ class App {
 
   // Registers the game's driver commands, checks the script, runs the setup, then frames
   // until quit; the exit status: 0, 1 when the trace cannot be written, the window has
-  // no display or a command failed, or a script error's.
+  // no display or a command failed, or a script error's. A start refused while the
+  // services were made (another run holds the data folder: 1; an unreadable --settings
+  // file: 2) returns that status with its message on standard error and runs nothing.
   int Run(const Setup& setup, const Setup& addCommands = {});
   void RequestQuit() { quitRequested = true; }
 
@@ -61,6 +64,12 @@ class App {
   bool TimeIsUp() const;
   GameObject* Target(const ScriptCommand& command) const;
 
+  // Why the start cannot go on, found before anything touched the data folder.
+  struct Refusal {
+    int status;
+    std::string message;
+  };
+
   AppInfo info;
   AppOptions options;
   std::unique_ptr<World> world;
@@ -69,6 +78,8 @@ class App {
   std::ofstream traceFile;
   std::optional<std::string> traceProblem;      // why --trace cannot be written
   std::optional<ScriptCommand> screenshotCommand;  // the line of the pending screenshot
+  std::unique_ptr<DataFolderLock> dataFolderLock;
+  std::optional<Refusal> refusal;
   bool quitRequested = false;
   bool sdlStarted = false;
 };
