@@ -321,7 +321,7 @@ int App::Run(const Setup& setup, const Setup& addCommands) {
       display->DrawFrame();
       CheckScreenshot();
     }
-    if (!Trace::Flush()) throw std::runtime_error("cannot write the trace to " + *options.trace);
+    if (options.trace && !Trace::Flush()) throw std::runtime_error("cannot write the trace to " + *options.trace);
     return 0;
   } catch (const ScriptError& error) {
     std::cerr << info.name << ": " << error.what() << '\n';
