@@ -99,7 +99,7 @@ App::App(AppInfo info, AppOptions options) : info(std::move(info)), options(std:
   if (this->info.folderName.empty()) throw std::invalid_argument("the program names no folder of its own");
   OpenTrace();
   world = std::make_unique<World>(this->options.seed.value_or(Random::RandomSeed()));
-  AddServices();
+  if (!refusal) AddServices();
   AddDriverCommands();
 }
 
@@ -124,7 +124,7 @@ void App::OpenTrace() {
   if (traceFile.is_open()) {
     Trace::Open(traceFile);
   } else {
-    traceProblem = "cannot write the trace to " + *options.trace;
+    refusal = Refusal{1, info.name + ": cannot write the trace to " + *options.trace};
   }
 }
 
@@ -282,10 +282,6 @@ int App::Run(const Setup& setup, const Setup& addCommands) {
   if (refusal) {
     std::cerr << refusal->message << '\n';
     return refusal->status;
-  }
-  if (traceProblem) {
-    std::cerr << info.name << ": " << *traceProblem << '\n';
-    return 1;
   }
   try {
     if (addCommands) addCommands(*this);

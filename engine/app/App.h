@@ -76,7 +76,6 @@ class App {
   std::unique_ptr<Display> display;
   ScriptDriver driver;
   std::ofstream traceFile;
-  std::optional<std::string> traceProblem;      // why --trace cannot be written
   std::optional<ScriptCommand> screenshotCommand;  // the line of the pending screenshot
   std::unique_ptr<DataFolderLock> dataFolderLock;
   std::optional<Refusal> refusal;
