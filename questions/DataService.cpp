@@ -38,6 +38,16 @@ void WriteDurably(const std::filesystem::path& file, const std::string& bytes) {
   if (!synced || !closed) throw DatabaseError("cannot flush " + file.string() + ": " + std::strerror(errno));
 }
 
+// The draw's statements, fixed text over the table's own names.
+const std::string kLevelIds = R"(SELECT "id" FROM "question" WHERE "q" = ?)";
+const std::string kLevelIndex = R"(CREATE INDEX IF NOT EXISTS "question_q" ON "question" ("q"))";
+
+// Resets a cached statement on every way out, so no read stays open on it.
+struct ResetOnExit {
+  Statement& statement;
+  ~ResetOnExit() { statement.Reset(); }
+};
+
 [[noreturn]] void FailCopy(const std::string& reason) {
   engine::Log::Error("Database copy failed: " + reason);
   throw DatabaseError("cannot put the question database in place: " + reason);
@@ -101,6 +111,29 @@ std::vector<question> DataService::GetAllQuestions() { return ObjectMapper::Sele
 
 std::vector<question> DataService::GetQuestionByOrder(std::int32_t value) {
   return ObjectMapper::SelectWhere<question>(_connection, &question::q, value);
+}
+
+std::vector<std::int32_t> DataService::GetQuestionIdsByOrder(std::int32_t value) {
+  Statement& statement = _connection.Prepared(kLevelIds);
+  ResetOnExit reset{statement};
+  statement.Bind(1, value);
+  std::vector<std::int32_t> ids;
+  while (statement.Step()) ids.push_back(static_cast<std::int32_t>(statement.ColumnInt(0)));
+  return ids;
+}
+
+std::optional<question> DataService::GetQuestionById(std::int32_t id) {
+  std::vector<question> rows = ObjectMapper::SelectWhere<question>(_connection, &question::id, id);
+  if (rows.empty()) return std::nullopt;
+  return std::move(rows.front());
+}
+
+void DataService::IndexLevels() {
+  try {
+    _connection.Execute(kLevelIndex);
+  } catch (const DatabaseError& error) {
+    engine::Log::Warning("the question database " + Path().string() + " has no index on its levels: " + error.what());
+  }
 }
 
 std::vector<orvosql> DataService::GetAllQuestions_2() { return ObjectMapper::SelectAll<orvosql>(_connection); }
