@@ -313,8 +313,6 @@ const std::string kGoodHead = R"({"format":"trithuc-preferences","version":1,"en
 
 void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
 
-void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
-
 INSTANTIATE_TEST_SUITE_P(
     Contents, PreferenceStoreDamageTest,
     testing::Values(DamagedCase{"Garbage", std::string("\x89PNG\r\n\x1a\n\0\0garbage", 18)},
