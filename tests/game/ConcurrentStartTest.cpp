@@ -5,13 +5,12 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/io/PreferenceStore.h"
+#include "questions/DataService.h"
 #include "support/ChildProgram.h"
 #include "support/TempDir.h"
 
@@ -20,9 +19,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::ChildProgram;
 
-std::string Bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
+// The questions a database file holds (a working copy also has the game's index on levels).
+std::vector<questions::question> StoredQuestions(const fs::path& file) {
+  return questions::DataService::OpenFile(file).GetAllQuestions();
 }
 
 TEST(ConcurrentStart, EightStartsAtOnceRunOneAndRefuseSevenRoundAfterRound) {
@@ -64,7 +63,7 @@ TEST(ConcurrentStart, EightStartsAtOnceRunOneAndRefuseSevenRoundAfterRound) {
     engine::PreferenceStore store(folder / "data/preferences.json");
     EXPECT_EQ(store.GetInt("PLAY_PREF_OPEN_APP_COUNT"), round) << "one start counted per round";
   }
-  EXPECT_EQ(Bytes(folder / "data/questions_new_1.sqlite"), Bytes(TRITHUC_SHIPPED_DATABASE));
+  EXPECT_EQ(StoredQuestions(folder / "data/questions_new_1.sqlite"), StoredQuestions(TRITHUC_SHIPPED_DATABASE));
   for (const auto& entry : fs::directory_iterator(folder / "data")) {
     const std::string name = entry.path().filename().string();
     EXPECT_EQ(name.find(".part"), std::string::npos) << name;
