@@ -45,27 +45,46 @@ TEST(SequencePool, AStaleHandleNeverReachesTheSequenceThatTakesItsSlot) {
   EXPECT_EQ(fired, Frames{31});
 }
 
-TEST(SequencePool, AHandleOutlivesItsAnimationSystem) {
+// Builds a sequence in its destructor, which notes its frame in `fired` when it runs
+// (without `fired`, one that touches nothing but the system); sets `built`.
+struct BuildsWhenDestroyed {
+  AnimWorld* w = nullptr;
+  Frames* fired = nullptr;
+  bool* built = nullptr;
+  ~BuildsWhenDestroyed() {
+    if (!w) return;
+    Sequence sequence = w->anim.CreateSequence();
+    if (fired) {
+      sequence.AppendCallback(w->Mark(*fired));
+    } else {
+      sequence.AppendInterval(0.5);
+    }
+    if (built) *built = true;
+  }
+};
+
+TEST(SequencePool, AHandleOutlivesItsAnimationSystemWhichEndsWithoutRunningAnything) {
   Sequence kept;
+  Frames fired;
+  bool built = false;
   {
     AnimWorld w;
-    kept = w.anim.CreateSequence().AppendInterval(1.0).SetId("kept");
+    auto guard = std::make_shared<BuildsWhenDestroyed>();
+    guard->w = &w;
+    guard->built = &built;
+    kept = w.anim.CreateSequence().AppendInterval(1.0).AppendCallback(w.Mark(fired)).SetId("kept");
+    kept.OnKill(w.owner, [guard, &fired] { fired.push_back(0); });
+    guard.reset();  // its last copy goes with the system, and builds a sequence then
+    w.Run(10);
     EXPECT_TRUE(kept);
   }
+  EXPECT_TRUE(fired.empty()) << "no step and no on-kill runs as the system goes";
+  EXPECT_TRUE(built) << "a sequence built as the system goes is freed with it";
   EXPECT_FALSE(kept);
   kept.AppendInterval(1.0).SetId("x").Kill();
   EXPECT_EQ(kept.Duration(), 0.0);
   EXPECT_EQ(kept.Id(), "");
 }
-
-// Notes a frame in its destructor, through a sequence it builds then.
-struct BuildsWhenDestroyed {
-  AnimWorld* w = nullptr;
-  Frames* fired = nullptr;
-  ~BuildsWhenDestroyed() {
-    if (w) w->anim.CreateSequence().AppendCallback(w->Mark(*fired));
-  }
-};
 
 TEST(SequencePool, StepsThatBuildThousandsOfSequencesAndValuesThatBuildOneWhenFreed) {
   AnimWorld w;
