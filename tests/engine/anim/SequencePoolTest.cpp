@@ -3,6 +3,8 @@
 // lone tween behaving exactly as the full one.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,6 +14,7 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Tween.h"
+#include "engine/anim/TweenTrack.h"
 #include "support/LogCapture.h"
 #include "AnimTestSupport.h"
 
@@ -116,6 +119,39 @@ TEST(SequencePool, StepsThatBuildThousandsOfSequencesAndValuesThatBuildOneWhenFr
   EXPECT_EQ(later, Frames{60}) << "the host goes on after the pools grew under it";
   EXPECT_EQ(rebuilt, Frames{61}) << "built while the host was freed, at the end of frame 60";
   EXPECT_EQ(w.anim.ActiveCount(), 0u);
+}
+
+// A track of the caller's own that notes what it is asked to do.
+class NotingTrack final : public TweenTrack {
+ public:
+  explicit NotingTrack(std::vector<std::string>& notes) : notes(notes) {}
+  void Begin() override { notes.emplace_back("begin"); }
+  void Apply(double t) override { last = t; }
+  void Stop() override { notes.emplace_back("stop at " + std::to_string(std::lround(last * 100))); }
+
+ private:
+  std::vector<std::string>& notes;
+  double last = 0.0;
+};
+
+TEST(SequencePool, TweensOfTheKindsOutsideThePoolsRunBesideThem) {
+  AnimWorld w;
+  w.anim.SetDefaultEase(Ease::Linear);
+  std::array<float, 6> wide{};
+  std::vector<std::string> notes;
+  Frames spanned;
+  using Six = std::array<float, 6>;
+  Sequence s = w.anim.CreateSequence();
+  s.Append(Tween::Floats<6>(nullptr, [&] { return wide; }, [&](const Six& v) { wide = v; }, Six{1, 2, 3, 4, 5, 6}, 1.0))
+      .Join(Tween(nullptr, std::make_unique<NotingTrack>(notes), 2.0))
+      .Join(Tween(nullptr, nullptr, 1.5).OnComplete(w.Mark(spanned)));  // a tween of nothing: a timed step
+  w.Run(30);
+  EXPECT_FLOAT_EQ(wide[5], 3.0f);
+  w.Run(60);
+  EXPECT_EQ(wide, (Six{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(spanned, Frames{90});
+  s.Kill();
+  EXPECT_EQ(notes, (std::vector<std::string>{"begin", "stop at 75"})) << "a track cut short is told so";
 }
 
 // What a lone tween did, frame by frame: its value, and its callbacks.
