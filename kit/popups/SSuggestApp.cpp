@@ -140,7 +140,8 @@ std::optional<SuggestItemModel> SSuggestApp::GetReadySuggest() const {
   const SDataModel* data = Data();
   if (!data) return std::nullopt;
   const SuggestModel& suggest = data->Suggest;
-  if (!SUtil::IsBlank(suggest.ForceID) && !SDataManager::Instance()->IsDoneSuggestApp(suggest.ForceID)) {
+  const SDataManager* manager = SDataManager::Instance();
+  if (!SUtil::IsBlank(suggest.ForceID) && !(manager && manager->IsDoneSuggestApp(suggest.ForceID))) {
     std::optional<SuggestItemModel> forced = GetSuggestById(suggest.Packages, suggest.ForceID);
     if (forced && IsReadyByRes(*forced)) return forced;
   }

@@ -79,7 +79,10 @@ void SuggestPopup::Show(const std::any& data) {
     Hide();
     return;
   }
-  const bool english = item->ApplyLang != 0;
+  // The popup's own labels follow this app's language, any value but 0 counting as English.
+  const SManager* kit = SManager::Instance();
+  const SDataModel* config = kit ? kit->Data() : nullptr;
+  const bool english = !config || config->App.ApplyLang != 0;
   if (lblTitle) lblTitle->SetText(english ? "BEST NEW GAME" : "GAME HOT");
   if (lblPlay) lblPlay->SetText(english ? "DOWNLOAD" : "CHƠI NGAY");
   if (lblNameGame) lblNameGame->SetText(item->GameName);

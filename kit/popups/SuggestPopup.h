@@ -36,8 +36,8 @@ class SuggestPopup : public SDKBasePopup {
 
   explicit SuggestPopup(const Parts& parts);
 
-  // The base Show; then, with a SuggestItemModel in `data`, the texts in the app's
-  // language, "s_suggest_show_" + GameID, and its video or picture by Type. Without
+  // The base Show; then, with a SuggestItemModel in `data`, the texts in this app's
+  // language (App.ApplyLang not 0: English), "s_suggest_show_" + GameID, and its video or picture by Type. Without
   // one, hidden.
   void Show(const std::any& data) override;
   // The base Hide, then ClearShow.

@@ -265,7 +265,7 @@ TEST_F(SuggestApp, TheEnglishVersionDropsVietnameseOnlyEntriesAndMarkedOnes) {
 
 TEST_F(SuggestApp, ThePopupShowsTheCachedPictureAndChoosingMarksTheAppAndOpensItsPage) {
   WriteFile(Image("cached"), png);
-  SuggestStart start(folder, Config({Item("cached", "image", "", "", 0)}, 0));
+  SuggestStart start(folder, Config({Item("cached", "image", "", "", 1)}, 0));
   TraceCapture trace;
   start.Kit().ShowSuggestPopup();
   ASSERT_TRUE(start.Kit().pSuggest);
@@ -317,11 +317,13 @@ TEST_F(SuggestApp, MediaThatCannotBeShownMarksTheAppAndHidesAndAPictureFallsBack
 
 TEST_F(SuggestApp, AVideoEntryPlaysItsFramesIntoThePopup) {
   WriteFile(folder / "resources/Videos/Suggest/clip.mp4", ShippedFile("Videos/Suggest/xep_hinh_vui.mp4"));
-  SuggestStart start(folder, Config({Item("clip", "video", "", "Videos/Suggest/clip", 1)}, 0));
+  SuggestStart start(folder, Config({Item("clip", "video", "", "Videos/Suggest/clip", 1)}, 0, "", 1));
   start.Kit().ShowSuggestPopup();
   ASSERT_TRUE(start.Kit().pSuggest);
   EXPECT_EQ(start.Kit().pSuggest->FindChild("pContainer/pTitle/lblTitle")->GetComponent<engine::Label>()->Text(),
-            "BEST NEW GAME");
+            "BEST NEW GAME") << "the English version";
+  EXPECT_EQ(start.Kit().pSuggest->FindChild("pContainer/btnPlayNow/lblPlay")->GetComponent<engine::Label>()->Text(),
+            "DOWNLOAD");
   engine::GameObject& screen = *start.Kit().pSuggest->FindChild("pContainer/videoGame");
   auto* player = screen.GetComponent<Pelikit::SVideoPlayer>();
   ASSERT_TRUE(player->IsPlaying());
