@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "devconsole/DevConsole.h"
 #include "engine/app/App.h"
 #include "engine/core/Guard.h"
 #include "engine/ui/UiFactory.h"
@@ -15,12 +16,15 @@
 
 void GameStartup::StartManagers(engine::App& app) {
   platform::DesktopPlatform::Install(app.GetWorld(), {app.GetDisplay(), app.Options().headless});
-  engine::UiFactory::CreateCanvas(app.GetWorld());
+  engine::GameObject& canvas = engine::UiFactory::CreateCanvas(app.GetWorld());
   app.GetWorld().AddService<Pelikit::SKitSounds>(std::make_unique<KitSoundBridge>());
   platform::HouseAds::Install(app.GetWorld());
   engine::Guarded("kit manager start-up", nullptr, [] {
     if (Pelikit::SManager* kit = Pelikit::SManager::Instance()) kit->Init(false);
   });
+  // The developer console, and its hold area in the canvas's top-left corner until the
+  // main menu carries it.
+  engine::Guarded("developer console start-up", nullptr, [&] { devconsole::DevConsole::Install(app.GetWorld(), &canvas); });
   engine::Guarded("data manager start-up", nullptr, [] {
     if (DataManager* data = DataManager::Instance()) data->Init(false);
   });
