@@ -33,7 +33,7 @@ using Pelikit::PopupLayout;
 
 constexpr engine::Color kButtonColour = engine::Color::FromBytes(236, 94, 40);
 constexpr engine::Color kAreaColour = engine::Color::FromBytes(16, 22, 46);
-constexpr engine::Color kOverlayColour = engine::Color::FromBytes(0, 0, 0, 190);
+constexpr engine::Color kOverlayColour = engine::Color::FromBytes(8, 12, 28, 235);
 constexpr float kButtonSide = 150.0f;
 
 // The popup's card, clear of the banner strip at the bottom of the screen, and the places
@@ -180,7 +180,8 @@ engine::GameObject* BuildFrameRateDisplay(engine::World& world, engine::GameObje
                                                         {540.0f - 140.0f, 960.0f - 170.0f}, 16.0f);
   panel.SetRaycastTarget(false);
   engine::Label& label = engine::UiFactory::CreateLabel(panel.GetGameObject(), "lblFps", "", 36.0f, {240.0f, 110.0f});
-  label.SetColor(engine::Color::FromBytes(120, 230, 140));
+  label.SetColor(engine::Color::FromBytes(140, 255, 160));
+  label.SetBold(true);
   label.SetRaycastTarget(false);
   root.AddComponent<FrameRateDisplay>(label);
   return &root;

@@ -7,14 +7,16 @@
 #include "devconsole/LogHistory.h"
 #include "engine/core/World.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RichText.h"
 
 namespace devconsole {
 namespace {
 
-// A log line on one console line, coloured by its level.
+// A log line on one console line, coloured by its level: the kit's own colour mark-up
+// goes, since some of its colours do not read on the console's dark panel.
 std::string Shown(const LogHistory::Line& line) {
-  std::string text = line.text;
-  std::replace(text.begin(), text.end(), '\n', ' ');
+  std::string text;
+  for (const engine::TextRun& run : engine::RichText::Parse(line.text, {})) text += run.IsLineBreak() ? " " : run.text;
   switch (line.level) {
     case engine::LogLevel::Warning:
       return "<color=#FFD54A>" + text + "</color>";

@@ -172,7 +172,9 @@ void SCheatTool::ShowOverlay(engine::Ref<engine::GameObject>& slot, std::string_
   if (!overlay) return;
   overlay->SetActive(true);
   slot = overlay;
-  // The overlays lie over the game; the cheat button stays over them, within reach.
+  // The overlays lie over the game, the small frame-rate display over the log console,
+  // and the cheat button over both, within reach.
+  if (engine::GameObject* display = gGraphyFPS.Get()) display->SetAsLastSibling();
   if (engine::GameObject* button = BtnCheat.Get()) button->SetAsLastSibling();
 }
 
