@@ -1,27 +1,10 @@
 #include "game/GameStartup.h"
 
 #include "engine/app/App.h"
-#include "engine/core/Guard.h"
-#include "engine/ui/UiFactory.h"
-#include "game/AnalyticManager.h"
-#include "game/AudioManager.h"
-#include "kit/manager/SManager.h"
+#include "game/scene/SceneBuilder.h"
 #include "platform/DesktopPlatform.h"
-#include "questions/DataManager.h"
 
-void GameStartup::StartManagers(engine::App& app) {
+void GameStartup::Start(engine::App& app) {
   platform::DesktopPlatform::Install(app.GetWorld(), {app.GetDisplay(), app.Options().headless});
-  engine::UiFactory::CreateCanvas(app.GetWorld());
-  engine::Guarded("kit manager start-up", nullptr, [] {
-    if (Pelikit::SManager* kit = Pelikit::SManager::Instance()) kit->Init(false);
-  });
-  engine::Guarded("data manager start-up", nullptr, [] {
-    if (DataManager* data = DataManager::Instance()) data->Init(false);
-  });
-  engine::Guarded("audio manager start-up", nullptr, [] {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Init(false);
-  });
-  engine::Guarded("analytics manager start-up", nullptr, [] {
-    if (AnalyticManager* analytics = AnalyticManager::Instance()) analytics->Init(false);
-  });
+  SceneBuilder::Build(app.GetWorld());
 }

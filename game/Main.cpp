@@ -42,7 +42,7 @@ void Start(engine::App& app) {
     uidemo::DemoScene::Build(app.GetWorld());
     return;
   }
-  GameStartup::StartManagers(app);
+  GameStartup::Start(app);
 }
 
 // The driver commands of the kit's device services.

@@ -1,0 +1,133 @@
+#include "game/scene/Theme.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UiFactory.h"
+#include "game/KeyBinding.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+
+constexpr int kGradientSteps = 512;
+constexpr float kEdgeWidth = 4.0f;
+
+std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(channel * 255.0f + 0.5f); }
+
+// One column from indigo (top) to plum (bottom), stretched over the screen when drawn.
+std::shared_ptr<engine::Sprite> Gradient() {
+  std::vector<std::uint8_t> pixels;
+  pixels.reserve(kGradientSteps * 4);
+  for (int y = 0; y < kGradientSteps; ++y) {
+    const float t = static_cast<float>(y) / (kGradientSteps - 1);
+    pixels.push_back(Byte(Theme::kIndigo.r + (Theme::kPlum.r - Theme::kIndigo.r) * t));
+    pixels.push_back(Byte(Theme::kIndigo.g + (Theme::kPlum.g - Theme::kIndigo.g) * t));
+    pixels.push_back(Byte(Theme::kIndigo.b + (Theme::kPlum.b - Theme::kIndigo.b) * t));
+    pixels.push_back(255);
+  }
+  return engine::Sprite::FromPixels(1, kGradientSteps, pixels);
+}
+
+// A caption label filling its parent, letting the pointer through to the widget.
+engine::Label& Caption(engine::GameObject& parent, std::string text, float fontSize, Color color) {
+  engine::Label& label = engine::UiFactory::CreateLabel(parent, "Text", std::move(text), fontSize, {0.0f, 0.0f});
+  engine::UiFactory::Fill(label.GetRect(), 16.0f);
+  label.SetColor(color);
+  label.SetWrap(false);
+  label.SetRaycastTarget(false);
+  return label;
+}
+
+}  // namespace
+
+engine::Image& Theme::Background(engine::GameObject& parent, std::string name) {
+  engine::Image& image = engine::UiFactory::CreateImage(parent, std::move(name), engine::colors::kWhite, {});
+  image.GetRect().Stretch();
+  image.SetSprite(Gradient());
+  image.GetGameObject().SetAsFirstSibling();
+  return image;
+}
+
+engine::Image& Theme::Card(engine::GameObject& parent, std::string name, Vector2 size, Vector2 position, Color face) {
+  engine::Image& card = engine::UiFactory::CreateImage(parent, std::move(name), kCardEdge, size, position, kCardRadius);
+  engine::Image& inner = engine::UiFactory::CreateImage(card.GetGameObject(), "Face", face,
+                                                        {size.x - 2 * kEdgeWidth, size.y - 2 * kEdgeWidth}, {},
+                                                        kCardRadius - kEdgeWidth);
+  inner.SetRaycastTarget(false);
+  return card;
+}
+
+engine::Image& Theme::CardFace(engine::Image& card) {
+  engine::GameObject* face = card.GetGameObject().FindChild("Face");
+  engine::Image* image = face ? face->GetComponent<engine::Image>() : nullptr;
+  return image ? *image : card;
+}
+
+engine::Image& Theme::Veil(engine::GameObject& parent, std::string name) {
+  engine::Image& veil = engine::UiFactory::CreateImage(parent, std::move(name), kVeil, {});
+  veil.GetRect().Stretch();
+  return veil;
+}
+
+engine::Label& Theme::Text(engine::GameObject& parent, std::string name, std::string text, float fontSize,
+                           Vector2 size, Vector2 position) {
+  engine::Label& label = engine::UiFactory::CreateLabel(parent, std::move(name), std::move(text), fontSize, size,
+                                                        position);
+  label.SetColor(kText);
+  label.SetRaycastTarget(false);
+  return label;
+}
+
+engine::Label& Theme::Title(engine::GameObject& parent, std::string name, std::string text, float fontSize,
+                            Vector2 size, Vector2 position) {
+  engine::Label& label = Text(parent, std::move(name), std::move(text), fontSize, size, position);
+  label.SetColor(kGold);
+  label.SetBold(true);
+  return label;
+}
+
+engine::Button& Theme::PrimaryButton(engine::GameObject& parent, std::string name, std::string text,
+                                     Vector2 position, Vector2 size) {
+  engine::Image& face = engine::UiFactory::CreateImage(parent, std::move(name), kGold, size, position, size.y * 0.5f);
+  engine::Button& button = *face.GetGameObject().AddComponent<engine::Button>();
+  Caption(face.GetGameObject(), std::move(text), size.y * 0.38f, kTextOnGold).SetBold(true);
+  MakePrimary(button);
+  return button;
+}
+
+engine::Button& Theme::SecondaryButton(engine::GameObject& parent, std::string name, std::string text,
+                                       Vector2 position, Vector2 size) {
+  engine::Image& face = engine::UiFactory::CreateImage(parent, std::move(name), kCard, size, position, size.y * 0.5f);
+  engine::Button& button = *face.GetGameObject().AddComponent<engine::Button>();
+  Caption(face.GetGameObject(), std::move(text), size.y * 0.36f, kGold).SetBold(true);
+  return button;
+}
+
+engine::Button& Theme::IconButton(engine::GameObject& parent, std::string name, std::string_view icon,
+                                  std::string caption, Vector2 position, float diameter) {
+  engine::Image& face = engine::UiFactory::CreateImage(parent, std::move(name), kCard, {diameter, diameter}, position,
+                                                       diameter * 0.5f);
+  engine::GameObject& object = face.GetGameObject();
+  engine::Button& button = *object.AddComponent<engine::Button>();
+  engine::Image& picture = engine::UiFactory::CreateImage(object, "Icon", kText, {diameter * 0.6f, diameter * 0.6f});
+  picture.SetRaycastTarget(false);
+  picture.SetSprite(icon);
+  if (!caption.empty()) {
+    engine::Label& label = Text(object, "Caption", std::move(caption), kCaptionSize, {diameter * 1.8f, 50.0f},
+                                {0.0f, -diameter * 0.5f - 36.0f});
+    label.SetColor(kTextDim);
+    label.SetWrap(false);
+  }
+  return button;
+}
+
+void Theme::MakePrimary(engine::Button& button) { KeyBinding::Bind(button, {"return", "kp_enter"}); }
