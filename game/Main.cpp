@@ -4,6 +4,8 @@
 
 #include "engine/app/App.h"
 #include "game/GameStartup.h"
+#include "kit/ads/SAdsDriverCommands.h"
+#include "platform/ads/AdsDriverCommands.h"
 #include "kit/services/SServicesDriverCommands.h"
 #include "tools/uidemo/DemoScene.h"
 
@@ -45,8 +47,13 @@ void Start(engine::App& app) {
   GameStartup::Start(app);
 }
 
-// The driver commands of the kit's device services.
-void AddCommands(engine::App& app) { Pelikit::SServicesDriverCommands::Add(app.Driver()); }
+// The driver commands of the advertising libraries, of the kit's ads manager and of the
+// kit's device services.
+void AddCommands(engine::App& app) {
+  platform::AdsDriverCommands::Add(app.Driver(), app.GetWorld());
+  Pelikit::SAdsDriverCommands::Add(app.Driver());
+  Pelikit::SServicesDriverCommands::Add(app.Driver());
+}
 
 }  // namespace
 

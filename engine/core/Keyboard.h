@@ -16,6 +16,10 @@ class Keyboard {
   // Input phase: the queued keys become this frame's.
   void BeginFrame();
 
+  // Forgets the keys that went down in this frame: a layer in front of everything has
+  // taken them (held keys stay held).
+  void ClearFrame() { down.clear(); }
+
   // Went down in this frame.
   bool IsKeyDown(std::string_view key) const;
   // Held now.

@@ -1,5 +1,6 @@
 #include "engine/ui/RichText.h"
 
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <optional>
@@ -9,6 +10,7 @@ namespace engine {
 namespace {
 
 enum class TagKind { Color, Size, Bold };
+constexpr std::size_t kTagKinds = 3;
 
 struct Token {
   enum class Type { Text, Open, Close };
@@ -93,8 +95,10 @@ std::vector<Token> Tokenize(std::string_view text) {
     if (text[i] != '<') continue;
     const std::size_t close = text.find('>', i + 1);
     if (close == std::string_view::npos) break;
+    // Of the '<' before this '>', only the last can open a tag: go straight to it, so
+    // that no stretch of text is searched twice.
+    i = text.rfind('<', close);
     const std::string_view inside = text.substr(i + 1, close - i - 1);
-    if (inside.find('<') != std::string_view::npos) continue;
     auto tag = ReadTag(inside, text.substr(i, close - i + 1));
     if (!tag) continue;
     flushText(i);
@@ -106,22 +110,28 @@ std::vector<Token> Tokenize(std::string_view text) {
   return tokens;
 }
 
-// Pairs each closing tag with the nearest open tag of its kind; what stays unpaired is text.
+// Pairs each closing tag with the nearest open tag of its kind; the tags opened after
+// that one and still open are left unpaired, and what stays unpaired is text. Each kind
+// keeps the depths of its open tags, so a closing finds its partner without a search.
 void MatchTags(std::vector<Token>& tokens) {
-  std::vector<std::size_t> open;
+  std::vector<std::size_t> open;  // token indices of the open tags, innermost last
+  std::array<std::vector<std::size_t>, kTagKinds> depths;  // per kind: depths in `open`
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     Token& token = tokens[i];
+    if (token.type == Token::Type::Text) continue;
+    std::vector<std::size_t>& ofKind = depths[static_cast<std::size_t>(token.kind)];
     if (token.type == Token::Type::Open) {
+      ofKind.push_back(open.size());
       open.push_back(i);
       continue;
     }
-    if (token.type != Token::Type::Close) continue;
-    for (std::size_t depth = open.size(); depth-- > 0;) {
-      if (tokens[open[depth]].kind != token.kind) continue;
-      tokens[open[depth]].matched = true;
-      token.matched = true;
-      open.resize(depth);
-      break;
+    if (ofKind.empty()) continue;
+    const std::size_t depth = ofKind.back();
+    tokens[open[depth]].matched = true;
+    token.matched = true;
+    open.resize(depth);
+    for (std::vector<std::size_t>& kind : depths) {
+      while (!kind.empty() && kind.back() >= depth) kind.pop_back();
     }
   }
 }

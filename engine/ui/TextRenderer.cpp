@@ -43,45 +43,12 @@ SDL_Rect InkOf(const SDL_Surface& surface) {
 
 }  // namespace
 
-struct TextRenderer::Fonts {
-  std::filesystem::path folder;
-  std::map<std::pair<int, bool>, TTF_Font*> open;
-  bool ready = false;
-  bool reported = false;
-
-  explicit Fonts(std::filesystem::path folder) : folder(std::move(folder)) {
-    ready = TTF_Init() == 0;
-    if (!ready) Log::Error(std::string("text drawing is off, the font library did not start: ") + TTF_GetError());
-  }
-  ~Fonts() {
-    for (auto& [key, font] : open) {
-      if (font) TTF_CloseFont(font);
-    }
-    if (ready) TTF_Quit();
-  }
-
-  // The font at a pixel size; null (reported once) when it cannot be opened.
-  TTF_Font* Get(int pixelSize, bool bold) {
-    if (!ready) return nullptr;
-    const auto key = std::make_pair(pixelSize, bold);
-    if (auto it = open.find(key); it != open.end()) return it->second;
-    const std::filesystem::path file = folder / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
-    TTF_Font* font = TTF_OpenFont(file.string().c_str(), pixelSize);
-    if (!font && !reported) {
-      reported = true;
-      Log::Error("font " + file.string() + " could not be opened: " + TTF_GetError());
-    }
-    open.emplace(key, font);
-    return font;
-  }
-};
-
 namespace {
 
 // One fragment while lines are being filled, in pixels.
 struct Piece {
   std::string text;
-  TTF_Font* font = nullptr;
+  FontCache::Font font;
   std::optional<Color> color;
   int pixelSize = 0;
   bool bold = false;
@@ -95,9 +62,9 @@ struct Line {
   int height = 0;
 };
 
-int Measure(TTF_Font* font, const std::string& text) {
+int Measure(const FontCache::Font& font, const std::string& text) {
   int w = 0, h = 0;
-  if (font && !text.empty()) TTF_SizeUTF8(font, text.c_str(), &w, &h);
+  if (font && !text.empty()) TTF_SizeUTF8(font.get(), text.c_str(), &w, &h);
   return w;
 }
 
@@ -106,12 +73,12 @@ class LineFiller {
  public:
   LineFiller(bool wrap, int maxWidth) : wrap(wrap), maxWidth(maxWidth) { lines.emplace_back(); }
 
-  void Break(TTF_Font* font) {
+  void Break(const FontCache::Font& font) {
     Finish(font);
     lines.emplace_back();
   }
 
-  void Add(std::string_view text, TTF_Font* font, const std::optional<Color>& color, int pixelSize, bool bold) {
+  void Add(std::string_view text, const FontCache::Font& font, const std::optional<Color>& color, int pixelSize, bool bold) {
     std::size_t at = 0;
     while (at < text.size()) {
       std::size_t wordEnd = text.find(' ', at);
@@ -129,7 +96,7 @@ class LineFiller {
     }
   }
 
-  std::vector<Line>& Finish(TTF_Font* font) {
+  std::vector<Line>& Finish(const FontCache::Font& font) {
     Line& line = lines.back();
     if (!line.pieces.empty()) {
       std::string& last = line.pieces.back().text;
@@ -140,19 +107,19 @@ class LineFiller {
       piece.width = Measure(piece.font, piece.text);
       line.width += piece.width;
       if (piece.font) {
-        line.ascent = std::max(line.ascent, TTF_FontAscent(piece.font));
-        line.height = std::max(line.height, TTF_FontLineSkip(piece.font));
+        line.ascent = std::max(line.ascent, TTF_FontAscent(piece.font.get()));
+        line.height = std::max(line.height, TTF_FontLineSkip(piece.font.get()));
       }
     }
     if (line.pieces.empty() && font) {
-      line.ascent = TTF_FontAscent(font);
-      line.height = TTF_FontLineSkip(font);
+      line.ascent = TTF_FontAscent(font.get());
+      line.height = TTF_FontLineSkip(font.get());
     }
     return lines;
   }
 
  private:
-  void Place(std::string_view token, TTF_Font* font, const std::optional<Color>& color, int pixelSize, bool bold) {
+  void Place(std::string_view token, const FontCache::Font& font, const std::optional<Color>& color, int pixelSize, bool bold) {
     Line& line = lines.back();
     if (line.pieces.empty() || line.pieces.back().font != font || line.pieces.back().color != color) {
       line.pieces.push_back({"", font, color, pixelSize, bold, 0});
@@ -184,7 +151,7 @@ float AlignY(TextAlign align, float room) {
 
 }  // namespace
 
-TextRenderer::TextRenderer(std::filesystem::path fontFolder) : fonts(std::make_unique<Fonts>(std::move(fontFolder))) {}
+TextRenderer::TextRenderer(std::filesystem::path fontFolder) : fonts(std::move(fontFolder)) {}
 
 TextRenderer::~TextRenderer() { Clear(); }
 
@@ -222,10 +189,10 @@ Color TextRenderer::ColorOf(const Label& label, const Fragment& fragment) {
 
 void TextRenderer::Build(const Label& label, Vector2 size, float pixelScale, Layout& out) {
   const int basePixels = PixelSize(label.FontSize(), pixelScale);
-  TTF_Font* lastFont = fonts->Get(basePixels, label.Bold());
+  FontCache::Font lastFont = fonts.Get(basePixels, label.Bold());
   LineFiller filler(label.Wrap(), static_cast<int>(size.x * pixelScale));
   for (const TextRun& run : label.Runs()) {
-    lastFont = fonts->Get(PixelSize(run.style.size, pixelScale), run.style.bold);
+    lastFont = fonts.Get(PixelSize(run.style.size, pixelScale), run.style.bold);
     if (run.IsLineBreak()) filler.Break(lastFont);
     else filler.Add(run.text, lastFont, run.style.color, PixelSize(run.style.size, pixelScale), run.style.bold);
   }
@@ -249,7 +216,7 @@ void TextRenderer::Build(const Label& label, Vector2 size, float pixelScale, Lay
       if (!piece.font || IsBlank(piece.text)) continue;
       Fragment fragment;
       fragment.penX = penX / pixelScale;
-      fragment.penY = (top + static_cast<float>(line.ascent - TTF_FontAscent(piece.font))) / pixelScale;
+      fragment.penY = (top + static_cast<float>(line.ascent - TTF_FontAscent(piece.font.get()))) / pixelScale;
       fragment.color = piece.color;
       fragment.text = piece.text;
       fragment.pixelSize = piece.pixelSize;
@@ -262,10 +229,10 @@ void TextRenderer::Build(const Label& label, Vector2 size, float pixelScale, Lay
 
 void TextRenderer::Paint(SDL_Renderer& renderer, const Label& label, float pixelScale, Layout& layout) {
   for (Fragment& fragment : layout.fragments) {
-    TTF_Font* font = fonts->Get(fragment.pixelSize, fragment.bold);
+    const FontCache::Font font = fonts.Get(fragment.pixelSize, fragment.bold);
     if (!font) continue;
     const SDL_Color c = ToSdl(ColorOf(label, fragment).WithAlpha(1.0f));
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, fragment.text.c_str(), c);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font.get(), fragment.text.c_str(), c);
     if (!surface) continue;
     ++renders;
     // Only the rows and columns with ink: the rest would be blended for nothing.
@@ -289,7 +256,7 @@ void TextRenderer::Paint(SDL_Renderer& renderer, const Label& label, float pixel
 }
 
 float TextRenderer::Width(const Label& label, std::string_view text, float pixelScale) {
-  TTF_Font* font = fonts->Get(PixelSize(label.FontSize(), pixelScale), label.Bold());
+  const FontCache::Font font = fonts.Get(PixelSize(label.FontSize(), pixelScale), label.Bold());
   return static_cast<float>(Measure(font, std::string(text))) / pixelScale;
 }
 

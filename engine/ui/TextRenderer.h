@@ -14,6 +14,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Color.h"
+#include "engine/ui/FontCache.h"
 #include "engine/ui/Rect.h"
 
 struct SDL_Renderer;
@@ -23,9 +24,9 @@ namespace engine {
 
 class Label;
 
-// The SDL2_ttf back end of labels: fonts by pixel size and weight, each label
-// laid out into lines of same-style fragments, and each fragment rendered
-// once into a texture in its colour, cropped to its ink. A label's layout is
+// The SDL2_ttf back end of labels: fonts by pixel size and weight (FontCache),
+// each label laid out into lines of same-style fragments, and each fragment
+// rendered once into a texture in its colour, cropped to its ink. A label's layout is
 // kept while its text, font settings, rectangle size and the window scale stay
 // the same, and its textures while its colour does too (opacity is applied
 // when drawing), so a screen whose texts do not change renders no text again.
@@ -81,14 +82,12 @@ class TextRenderer {
     std::uint64_t lastDraw = 0;
     Layout layout;
   };
-  struct Fonts;
-
   void Build(const Label& label, Vector2 size, float pixelScale, Layout& out);
   void Paint(SDL_Renderer& renderer, const Label& label, float pixelScale, Layout& layout);
   static void Release(Layout& layout);
   static void ReleaseTextures(Layout& layout);
 
-  std::unique_ptr<Fonts> fonts;
+  FontCache fonts;
   std::unordered_map<std::int64_t, Entry> entries;
   std::uint64_t draws = 0;
   int renders = 0;

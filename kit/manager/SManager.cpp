@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "kit/ads/SAdsManager.h"
 #include "kit/core/SBaseElement.h"
 #include "kit/core/SConstant.h"
 #include "kit/core/SDataManager.h"
@@ -119,6 +120,8 @@ void SManager::AttachServices(SDataModel& data) {
 }
 
 void SManager::Start() {
+  // The ads manager starts in force-update mode too.
+  if (SAdsManager* ads = SAdsManager::Instance()) ads->Init(false);
   if (IsFocreUpdate || !suggest) return;
   const SDataModel* data = Data();
   const SDataManager* manager = SDataManager::Instance();

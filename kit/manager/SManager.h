@@ -132,8 +132,8 @@ class SManager : public SSingleton<SManager> {
   // engine log switched off, the popup container, then force-update mode or the device
   // services as configured.
   void OnInited() override;
-  // The first frame: offers a suggested app once the app has been opened often enough,
-  // as often as the configuration says; never in force-update mode.
+  // The first frame: starts the ads manager, then offers a suggested app once the app has
+  // been opened often enough, as often as the configuration says; never in force-update mode.
   void Start() override;
   // Drains the main-thread queue.
   void Update() override;

@@ -4,6 +4,7 @@
 // whose singletons and queued work are all forgotten.
 
 #include "KitCoreSupport.h"
+#include "kit/ads/SAdsManager.h"
 #include "kit/manager/SManager.h"
 
 namespace kittest {
@@ -11,6 +12,7 @@ namespace kittest {
 // Forgets every kit singleton and the queued work, as at process start.
 inline void ResetKit() {
   Pelikit::SManager::ResetForTests();
+  Pelikit::SAdsManager::ResetForTests();
   ResetKitCore();
 }
 

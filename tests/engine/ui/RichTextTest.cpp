@@ -52,6 +52,10 @@ TEST(RichText, ReadsTagsIntoStyledRuns) {
       {"<color=red", {{"<color=red", kBase}}},
       // A tag left open inside a closed one shows as text; the outer tag still counts.
       {"<b>x<color=red>y</b>", {{"x<color=red>y", Bold()}}},
+      {"<b><size=30>x</b>y</size>", {{"<size=30>x", Bold()}, {"y</size>", kBase}}},
+      {"<color=red><b><b>x</color></b>", {{"<b><b>x", Colored(kRed)}, {"</b>", kBase}}},
+      // Of several '<' before one '>', the last may open a tag.
+      {"<<<b>x</b>", {{"<<", kBase}, {"x", Bold()}}},
       // U+0000 (deciphered answers end in it) and '\r' draw nothing.
       {"Đáp án\0\0"s, {{"Đáp án", kBase}}},
       {"\0"s, {}},
