@@ -33,6 +33,7 @@ engine::AppInfo GameInfo() {
                                                 installed ? *installed : fs::path(TRITHUC_ASSETS_DIR));
   info.package = installed ? *installed / "package" : fs::path(TRITHUC_PACKAGE_DIR);
   info.title = "Đỉnh Tri Thức";
+  info.icon = "Textures/window_icon";
   info.switches = {kDemoSwitch};
   info.usage += "  --demo              show the UI layer's demo scene instead of the game\n";
   return info;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -126,6 +127,21 @@ engine::Button& Theme::IconButton(engine::GameObject& parent, std::string name, 
                                 {0.0f, -diameter * 0.5f - 36.0f});
     label.SetColor(kTextDim);
     label.SetWrap(false);
+  }
+  return button;
+}
+
+engine::Button& Theme::SwitchButton(engine::GameObject& parent, std::string name, std::string_view onIcon,
+                                    std::string_view offIcon, Vector2 position, float diameter) {
+  engine::Image& face = engine::UiFactory::CreateImage(parent, std::move(name), kCard, {diameter, diameter}, position,
+                                                       diameter * 0.5f);
+  engine::GameObject& object = face.GetGameObject();
+  engine::Button& button = *object.AddComponent<engine::Button>();
+  const Vector2 iconSize{diameter * 0.58f, diameter * 0.58f};
+  for (auto [look, icon, colour] : {std::tuple{"gEnable", onIcon, kText}, std::tuple{"gDisable", offIcon, kTextDim}}) {
+    engine::Image& picture = engine::UiFactory::CreateImage(object, look, colour, iconSize);
+    picture.SetRaycastTarget(false);
+    picture.SetSprite(icon);
   }
   return button;
 }

@@ -52,6 +52,32 @@ class Theme {
   static constexpr engine::Vector2 kSecondarySize{560.0f, 120.0f};
   static constexpr float kIconButtonSize = 150.0f;
 
+  // Pictures ------------------------------------------------------------------------
+  // The icons drawn by scripts/make-icons: white shapes, tinted by the image that shows them.
+  static constexpr std::string_view kIconAdvisory = "Textures/icon_advisory";
+  static constexpr std::string_view kIconAudience = "Textures/icon_audience";
+  static constexpr std::string_view kIconBack = "Textures/icon_back";
+  static constexpr std::string_view kIconCall = "Textures/icon_call";
+  static constexpr std::string_view kIconChange = "Textures/icon_change";
+  static constexpr std::string_view kIconCheck = "Textures/icon_check";
+  static constexpr std::string_view kIconClose = "Textures/icon_close";
+  static constexpr std::string_view kIconInfo = "Textures/icon_info";
+  static constexpr std::string_view kIconLeaderboard = "Textures/icon_leaderboard";
+  static constexpr std::string_view kIconLearn = "Textures/icon_learn";
+  static constexpr std::string_view kIconMenu = "Textures/icon_menu";
+  static constexpr std::string_view kIconMusicOff = "Textures/icon_music_off";
+  static constexpr std::string_view kIconMusicOn = "Textures/icon_music_on";
+  static constexpr std::string_view kIconPlay = "Textures/icon_play";
+  static constexpr std::string_view kIconRate = "Textures/icon_rate";
+  static constexpr std::string_view kIconRule = "Textures/icon_rule";
+  static constexpr std::string_view kIconShare = "Textures/icon_share";
+  static constexpr std::string_view kIconSoundOff = "Textures/icon_sound_off";
+  static constexpr std::string_view kIconSoundOn = "Textures/icon_sound_on";
+  static constexpr std::string_view kIconTime = "Textures/icon_time";
+  static constexpr std::string_view kIconVideo = "Textures/icon_video";
+  // The game's mark in its own colours: a gold peak under a star.
+  static constexpr std::string_view kEmblem = "Textures/emblem";
+
   // Helpers -------------------------------------------------------------------------
   // The full-screen gradient background, stretched over `parent`, behind its other children.
   static engine::Image& Background(engine::GameObject& parent, std::string name = "imgBackground");
@@ -80,6 +106,11 @@ class Theme {
   static engine::Button& IconButton(engine::GameObject& parent, std::string name, std::string_view icon,
                                     std::string caption, engine::Vector2 position = {},
                                     float diameter = kIconButtonSize);
+  // A round switch button with two looks, "gEnable" (the `onIcon` in white) and
+  // "gDisable" (the `offIcon`, dimmed), both active; the switch's component picks one.
+  static engine::Button& SwitchButton(engine::GameObject& parent, std::string name, std::string_view onIcon,
+                                      std::string_view offIcon, engine::Vector2 position = {},
+                                      float diameter = kIconButtonSize);
   // Lets Enter (and the keypad's) press `button` while it is on screen and reachable.
   static void MakePrimary(engine::Button& button);
 };
