@@ -9,6 +9,7 @@
 #include "game/MainScene.h"
 #include "game/scene/MenuLayout.h"
 #include "game/scene/PlayLayout.h"
+#include "game/scene/SplashLayout.h"
 #include "game/scene/Theme.h"
 #include "game/scene/TutorialLayout.h"
 
@@ -26,5 +27,6 @@ void SceneBuilder::Build(engine::World& world) {
   panels.pMenu = &MenuLayout::Build(root);
   panels.pPlay = &PlayLayout::Build(root);
   panels.pTut = &TutorialLayout::Build(root);
+  SplashLayout::Build(world, root);
   root.AddComponent<MainScene>(panels);
 }

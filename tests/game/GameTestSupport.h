@@ -24,6 +24,7 @@
 #include "game/EventManager.h"
 #include "game/GameManager.h"
 #include "game/GameStartup.h"
+#include "game/MainScene.h"
 #include "kit/KitTestSupport.h"
 #include "questions/DataManager.h"
 
@@ -85,6 +86,16 @@ class GameRun {
   }
   // Runs frames until `seconds` more of game time have passed.
   void Wait(double seconds) { Step(static_cast<int>(std::ceil(seconds / kFrame - 1e-6))); }
+
+  // The scene's root component, found also while the splash hides the interface.
+  MainScene* Scene() { return World().FindObjectOfType<MainScene>(true); }
+
+  // Runs frames until the splash screen has gone and the menu shows (the splash takes
+  // three seconds); fails the test when it does not go within ten.
+  void PastSplash() {
+    for (int frame = 0; frame < 600 && Find("SplashScreen"); ++frame) Step();
+    EXPECT_EQ(Find("SplashScreen"), nullptr) << "the splash screen is still up";
+  }
 
   // The first active object named `name` (or with that path suffix); none.
   engine::GameObject* Find(std::string_view name) { return World().Find(name); }
