@@ -208,6 +208,108 @@ TEST_P(TutorialPace, RunsOnItsTimingsIntoTheGame) {
 INSTANTIATE_TEST_SUITE_P(Paces, TutorialPace, ::testing::Values(kSoundOn, kMuted),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Sound-channel actions (play, stop) after `from` in the trace, as "action clip".
+std::vector<std::string> SoundActionsSince(const kittest::TraceCapture& trace, std::size_t from) {
+  std::vector<std::string> actions;
+  const auto events = trace.Events("sound");
+  for (std::size_t i = from; i < events.size(); ++i) {
+    if (events[i].value("channel", "") != "sound") continue;
+    actions.push_back(events[i].value("action", "") + " " + events[i].value("clip", ""));
+  }
+  return actions;
+}
+
+// Where a player leaves the rules with Back: the moment, with sound on.
+struct Leaving {
+  const char* name;
+  double at;
+};
+
+class TutorialLeaving : public ::testing::TestWithParam<Leaving> {};
+
+// Back at any point before Play returns to the menu with the voice-over cut and nothing
+// left running or enlarged, and the next opening starts afresh.
+TEST_P(TutorialLeaving, BackLeavesNothingRunning) {
+  kittest::TraceCapture trace;
+  GameRun run;
+  run.Play([&](GameRun&) {
+    Tutorial tut(run);
+    tut.Open(false);
+    EXPECT_TRUE(tut.Shown("btnBack"));
+    tut.RunTo(GetParam().at);
+    const std::size_t before = trace.Events("sound").size();
+    run.Click("btnBack");
+    run.Step();
+    EXPECT_TRUE(tut.Scene().MenuObject()->ActiveSelf());
+    EXPECT_FALSE(tut.Scene().TutorialObject()->ActiveSelf());
+    EXPECT_FALSE(tut.Picture().ActiveSelf());
+    const std::vector<std::string> actions = SoundActionsSince(trace, before);
+    ASSERT_EQ(actions.size(), 2u);
+    EXPECT_EQ(actions[0], "stop ");
+    EXPECT_EQ(actions[1], "play Audios/sound_clickbutton") << "the click outlives the cut";
+    run.Step(Frames(20.0));
+    tut.ExpectAtRest();
+
+    tut.Open(true);
+    EXPECT_FALSE(tut.Shown("btnBack"));
+    EXPECT_FLOAT_EQ(tut.Picture().WorldPosition().x, tut.Rule().PosXDefault() + 200.0f);
+    tut.RunTo(kSoundOn.playShown);
+    EXPECT_TRUE(tut.Shown("btnPlay"));
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, TutorialLeaving,
+                         ::testing::Values(Leaving{"FirstFrame", 1.0 / 60.0}, Leaving{"MidLadder", 2.0},
+                                           Leaving{"WhileAMilestoneZooms", 5.3 + 0.2},
+                                           Leaving{"WhileAnIconPulses", 6.5 + 1.5 + 0.8},
+                                           Leaving{"WhilePlayPulses", 15.6 + 0.6}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Once Play has been pressed, neither Play nor Back does anything more: one ready line,
+// and the game starts on time from the first press.
+TEST(Tutorial, PressesAfterPlayAreIgnored) {
+  kittest::TraceCapture trace;
+  GameRun run;
+  run.Play([&](GameRun&) {
+    Tutorial tut(run);
+    tut.SetMuted(true);
+    tut.Open(false);
+    tut.RunTo(kMuted.playShown);
+    run.Click("btnPlay");
+    const std::uint64_t pressed = run.World().GetTime().frameCount;
+    run.Click("btnPlay");
+    run.Click("btnBack");
+    EXPECT_TRUE(tut.Scene().TutorialObject()->ActiveSelf()) << "Back after Play";
+    while (run.World().GetTime().frameCount < pressed + Frames(kMuted.playToGame)) run.Step();
+    EXPECT_TRUE(tut.Scene().PlayObject()->ActiveSelf());
+  });
+  EXPECT_EQ(Count(PlayedSounds(trace), "Audios/sound_ready"), 1u);
+  EXPECT_EQ(Count(PlayedSounds(trace), "Audios/sound_clickbutton"), 0u);
+}
+
+// The keyboard reaches the same buttons: Escape is Back in rules mode, Enter is Play once
+// it shows and not before.
+TEST(Tutorial, KeysPressBackAndPlay) {
+  GameRun run;
+  run.Play([&](GameRun&) {
+    Tutorial tut(run);
+    tut.SetMuted(true);
+    tut.Open(true);
+    run.Key("escape");
+    run.Key("return");
+    EXPECT_TRUE(tut.Scene().TutorialObject()->ActiveSelf());
+    EXPECT_FALSE(tut.Panel().IsPlaying());
+    tut.RunTo(kMuted.playShown);
+    run.Key("return");
+    EXPECT_TRUE(tut.Panel().IsPlaying());
+
+    tut.Open(false);
+    EXPECT_FALSE(tut.Panel().IsPlaying()) << "a new opening takes presses again";
+    run.Key("escape");
+    EXPECT_TRUE(tut.Scene().MenuObject()->ActiveSelf());
+  });
+}
+
 // A screenshot mid-ladder, as a player sees it: the lit row stands out in gold, the rows
 // above it (not yet climbed) do not.
 TEST(TutorialScreen, MidLadderShowsTheLitRow) {
