@@ -1,8 +1,8 @@
-// The audio manager's costs on the main thread: loading the catalogue at start-up, one
-// sound request (the call, and the frame that plays it), and the longest frame while a
-// music track starts. Each runs on the mixer over SDL's dummy audio driver when it
-// opens (decoding and streaming as on a device, nothing heard), else on the silent
-// back end; the label says which.
+// The audio manager's costs on the main thread: loading the catalogue at start-up, sound
+// requests (the calls and the frame that plays them, timed together), and the longest
+// frame while a music track starts. Each runs on the mixer over SDL's dummy audio driver
+// when it opens (decoding and streaming as on a device, nothing heard), else on the
+// silent back end; the label says which.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -124,24 +124,31 @@ BENCHMARK(BM_LoadCatalogueAtStartUp)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
 
-// The call a caller pays: the lookup and the hand-over to the queue, timed in batches
-// that a frame then plays (untimed).
-void BM_PlaySoundCall(benchmark::State& state) {
+// A sound request as the main thread pays for it: the call (the lookup and the hand-over
+// to the queue) and its share of the frame that drains the queue and plays it, all timed,
+// 64 requests to a frame. The counters split the figure: the calls alone, and the whole.
+void BM_PlaySoundRequest(benchmark::State& state) {
   constexpr int kBatch = 64;
   AudioBenchWorld bench(Output::Silent);
   bench.Audio().Init(false);
   bench.Step();
   AudioManager& audio = bench.Audio();
+  Clock::duration calls{};
+  const auto begin = Clock::now();
   for (auto _ : state) {
     const auto start = Clock::now();
     for (int i = 0; i < kBatch; ++i) audio.PlaySound(SoundGame::Sound_EndAnwser, i & 3);
-    state.SetIterationTime(Seconds(Clock::now() - start) / kBatch);
-    bench.Step();
+    calls += Clock::now() - start;
+    bench.World().Step(kFrame);
     audio.StopAllSounds();
   }
-  state.SetLabel(bench.BackendName() + ", per call");
+  const double whole = Seconds(Clock::now() - begin);
+  const double requests = static_cast<double>(state.iterations()) * kBatch;
+  state.counters["call_ns"] = benchmark::Counter(Seconds(calls) * 1e9 / requests);
+  state.counters["request_ns"] = benchmark::Counter(whole * 1e9 / requests);
+  state.SetLabel(bench.BackendName() + ", 64 requests and the frame that plays them");
 }
-BENCHMARK(BM_PlaySoundCall)->UseManualTime()->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_PlaySoundRequest)->Unit(benchmark::kMicrosecond);
 
 // The frame that plays one requested sound, against the same frame with nothing requested.
 void BM_FrameWithOneSound(benchmark::State& state) {

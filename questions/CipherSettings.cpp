@@ -1,12 +1,12 @@
 #include "questions/CipherSettings.h"
 
-#include <fstream>
 #include <stdexcept>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/io/Settings.h"
+#include "engine/io/TextFile.h"
 
 namespace questions {
 
@@ -15,10 +15,10 @@ CipherSettings CipherSettings::From(const engine::Settings& settings) {
 }
 
 CipherSettings CipherSettings::LoadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read settings file " + file.string());
+  engine::TextFile::Outcome read = engine::TextFile::Load(file);
+  if (!read.content) throw std::runtime_error("cannot read settings file " + file.string() + ": " + read.reason);
   try {
-    return From(engine::Settings(nlohmann::json::parse(in)));
+    return From(engine::Settings(nlohmann::json::parse(*read.content)));
   } catch (const nlohmann::json::exception& error) {
     throw std::runtime_error("settings file " + file.string() + " is not valid JSON: " + error.what());
   }

@@ -80,6 +80,7 @@ void DataManager::WireEngine() {
 void DataManager::ChooseQuestionDataSource() {
   dataName = std::string(DATA_FILE_PATH);
   connector.emplace(DATA_FILE_PATH, storage);
+  connector->IndexLevels();  // the draw finds a level's rows through it
 }
 
 std::optional<std::vector<DataManager::question>> DataManager::GetAllQuestions() {
@@ -97,8 +98,11 @@ std::optional<std::vector<DataManager::question>> DataManager::GetAllQuestionsBy
 }
 
 std::optional<DataManager::question> DataManager::GetQuestionByOrder(int order) {
-  std::optional<std::vector<question>> level = GetAllQuestionsByOrder(order);
-  if (!level) return std::nullopt;
+  // The draw reads the ids of the level, then only the row it picks: the same uniform
+  // draw over the same list as over the level's whole rows.
+  if (!connector) return std::nullopt;
+  const std::vector<std::int32_t> level = connector->GetQuestionIdsByOrder(order);
+  if (level.empty()) return std::nullopt;
   if (!cipher) {
     throw questions::CipherError(questions::CipherFailure::KeyLength, "no cipher keys are set up for the question draw");
   }
@@ -106,11 +110,12 @@ std::optional<DataManager::question> DataManager::GetQuestionByOrder(int order) 
     engine::Log::Error("DataManager: no random source set up for the question draw");
     return std::nullopt;
   }
-  const int count = static_cast<int>(level->size());
+  const int count = static_cast<int>(level.size());
   int index = random(0, count);
   while (index < 0 || index >= count) index = random(0, count);  // draw again until a record is hit
-  question drawn = std::move((*level)[static_cast<std::size_t>(index)]);
-  drawn.CaseA = cipher->decrypt(drawn.CaseA);
+  std::optional<question> drawn = connector->GetQuestionById(level[static_cast<std::size_t>(index)]);
+  if (!drawn) return std::nullopt;
+  drawn->CaseA = cipher->decrypt(drawn->CaseA);
   return drawn;
 }
 

@@ -40,8 +40,9 @@ class DataManager : public Pelikit::SSingleton<DataManager> {
   void SetRandom(questions::RandomRange random);
   void SetCipher(questions::AES cipher);
 
-  // Opens the question database (copying it on the first start). Raises DatabaseError
-  // when it cannot be opened; the source then stays unset.
+  // Opens the question database (copying it on the first start) and gives it the index
+  // on levels the draw reads by. Raises DatabaseError when it cannot be opened; the
+  // source then stays unset.
   void ChooseQuestionDataSource();
   // Every question, or none when there is no source or the table is empty.
   std::optional<std::vector<question>> GetAllQuestions();

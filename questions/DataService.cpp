@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "questions/DatabaseError.h"
 #include "questions/ObjectMapper.h"
+#include "questions/WorkingCopyCheck.h"
 
 namespace questions {
 namespace {
@@ -36,6 +38,16 @@ void WriteDurably(const std::filesystem::path& file, const std::string& bytes) {
   if (!synced || !closed) throw DatabaseError("cannot flush " + file.string() + ": " + std::strerror(errno));
 }
 
+// The draw's statements, fixed text over the table's own names.
+const std::string kLevelIds = R"(SELECT "id" FROM "question" WHERE "q" = ?)";
+const std::string kLevelIndex = R"(CREATE INDEX IF NOT EXISTS "question_q" ON "question" ("q"))";
+
+// Resets a cached statement on every way out, so no read stays open on it.
+struct ResetOnExit {
+  Statement& statement;
+  ~ResetOnExit() { statement.Reset(); }
+};
+
 [[noreturn]] void FailCopy(const std::string& reason) {
   engine::Log::Error("Database copy failed: " + reason);
   throw DatabaseError("cannot put the question database in place: " + reason);
@@ -46,7 +58,6 @@ void WriteDurably(const std::filesystem::path& file, const std::string& bytes) {
 // damaged working copy that every later start would open.
 void CopyFromPackage(std::string_view name, const std::filesystem::path& working,
                      const DataService::Storage& storage) {
-  engine::Log::Message("Database not in Persistent path");
   // GAP(engine/io): the bootstrap passes the engine's web request as `readPackage`: a
   // blocking read of a package address (completion waited on, not polled), giving the
   // whole body or an error text. Until engine/io provides it, nothing is wired here.
@@ -74,7 +85,16 @@ void CopyFromPackage(std::string_view name, const std::filesystem::path& working
 std::filesystem::path PlaceWorkingCopy(std::string_view name, const DataService::Storage& storage) {
   const std::filesystem::path working = storage.privateFolder / name;
   std::error_code error;
-  if (!std::filesystem::exists(working, error)) CopyFromPackage(name, working, storage);
+  if (!std::filesystem::exists(working, error)) {
+    engine::Log::Message("Database not in Persistent path");
+    CopyFromPackage(name, working, storage);
+  } else if (const std::optional<std::string> problem = WorkingCopyCheck::Problem(working)) {
+    const std::optional<std::filesystem::path> aside = WorkingCopyCheck::SetAside(working);
+    engine::Log::Warning("the question database " + working.string() + " is damaged (" + *problem + "); " +
+                         (aside ? "set aside as " + aside->string() : std::string("it could not be set aside")) +
+                         "; copying it again from the package");
+    CopyFromPackage(name, working, storage);
+  }
   return working;
 }
 
@@ -91,6 +111,29 @@ std::vector<question> DataService::GetAllQuestions() { return ObjectMapper::Sele
 
 std::vector<question> DataService::GetQuestionByOrder(std::int32_t value) {
   return ObjectMapper::SelectWhere<question>(_connection, &question::q, value);
+}
+
+std::vector<std::int32_t> DataService::GetQuestionIdsByOrder(std::int32_t value) {
+  Statement& statement = _connection.Prepared(kLevelIds);
+  ResetOnExit reset{statement};
+  statement.Bind(1, value);
+  std::vector<std::int32_t> ids;
+  while (statement.Step()) ids.push_back(static_cast<std::int32_t>(statement.ColumnInt(0)));
+  return ids;
+}
+
+std::optional<question> DataService::GetQuestionById(std::int32_t id) {
+  std::vector<question> rows = ObjectMapper::SelectWhere<question>(_connection, &question::id, id);
+  if (rows.empty()) return std::nullopt;
+  return std::move(rows.front());
+}
+
+void DataService::IndexLevels() {
+  try {
+    _connection.Execute(kLevelIndex);
+  } catch (const DatabaseError& error) {
+    engine::Log::Warning("the question database " + Path().string() + " has no index on its levels: " + error.what());
+  }
 }
 
 std::vector<orvosql> DataService::GetAllQuestions_2() { return ObjectMapper::SelectAll<orvosql>(_connection); }

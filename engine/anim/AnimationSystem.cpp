@@ -25,82 +25,86 @@ AnimationSystem& AnimationSystem::Of(World& world) { return Install(world); }
 std::string AnimationSystem::TagOf(const Object& object) { return std::to_string(object.InstanceId()); }
 
 Sequence AnimationSystem::CreateSequence() {
-  sequences.push_back(std::make_unique<SequenceState>(clock.frameCount, defaultEase));
-  return Sequence(*sequences.back());
+  const std::uint32_t slot = store.Create(clock.frameCount, defaultEase);
+  order.push_back(slot);
+  return Sequence(store, slot);
 }
 
 Sequence AnimationSystem::Play(Tween tween) {
-  Sequence sequence = CreateSequence();
-  sequence.SetTarget(tween.Target());
-  sequence.Append(std::move(tween));
-  return sequence;
+  const std::uint32_t slot = store.Create(clock.frameCount, defaultEase);
+  order.push_back(slot);
+  store.SetTarget(slot, tween.Target());
+  store.Append(slot, std::move(tween));
+  return Sequence(store, slot);
 }
 
 template <class Action>
 void AnimationSystem::ForEachTagged(std::string_view tag, Action action) {
   // Sequences built by the actions themselves are not visited.
-  const std::size_t count = sequences.size();
+  const std::size_t count = order.size();
   for (std::size_t i = 0; i < count; ++i) {
-    SequenceState& state = *sequences[i];
-    if (state.IsAlive() && state.Id() == tag) action(state);
+    const std::uint32_t slot = order[i];
+    if (store.IsAlive(slot) && store.Id(slot) == tag) action(slot);
   }
 }
 
 void AnimationSystem::KillByTag(std::string_view tag) {
-  ForEachTagged(tag, [](SequenceState& state) { state.Kill(); });
+  ForEachTagged(tag, [this](std::uint32_t slot) { store.Kill(slot); });
 }
 
 void AnimationSystem::KillAll() {
-  const std::size_t count = sequences.size();
-  for (std::size_t i = 0; i < count; ++i) sequences[i]->Kill();
+  const std::size_t count = order.size();
+  for (std::size_t i = 0; i < count; ++i) store.Kill(order[i]);
 }
 
 void AnimationSystem::CompleteByTag(std::string_view tag) {
-  ForEachTagged(tag, [](SequenceState& state) { state.Complete(); });
+  ForEachTagged(tag, [this](std::uint32_t slot) { store.Complete(slot); });
 }
 
 void AnimationSystem::PauseByTag(std::string_view tag) {
-  ForEachTagged(tag, [](SequenceState& state) { state.Pause(); });
+  ForEachTagged(tag, [this](std::uint32_t slot) { store.Pause(slot); });
 }
 
 void AnimationSystem::ResumeByTag(std::string_view tag) {
-  ForEachTagged(tag, [](SequenceState& state) { state.Resume(); });
+  ForEachTagged(tag, [this](std::uint32_t slot) { store.Resume(slot); });
 }
 
 bool AnimationSystem::IsRunning(std::string_view tag) const {
-  return std::any_of(sequences.begin(), sequences.end(),
-                     [tag](const auto& state) { return state->IsAlive() && state->Id() == tag; });
+  return std::any_of(order.begin(), order.end(),
+                     [this, tag](std::uint32_t slot) { return store.IsAlive(slot) && store.Id(slot) == tag; });
 }
 
 bool AnimationSystem::IsPlaying(std::string_view tag) const {
-  return std::any_of(sequences.begin(), sequences.end(), [tag](const auto& state) {
-    return state->IsAlive() && !state->IsPaused() && state->Id() == tag;
+  return std::any_of(order.begin(), order.end(), [this, tag](std::uint32_t slot) {
+    return store.IsAlive(slot) && !store.IsPaused(slot) && store.Id(slot) == tag;
   });
 }
 
 std::size_t AnimationSystem::ActiveCount() const {
   return static_cast<std::size_t>(
-      std::count_if(sequences.begin(), sequences.end(), [](const auto& state) { return state->IsAlive(); }));
+      std::count_if(order.begin(), order.end(), [this](std::uint32_t slot) { return store.IsAlive(slot); }));
 }
 
 void AnimationSystem::Update() {
-  std::size_t gone = 0;
+  bool gone = false;
   // By index: the steps may build sequences, which join this same update.
-  for (std::size_t i = 0; i < sequences.size(); ++i) {
-    SequenceState& state = *sequences[i];
-    state.Advance(clock);
-    if (!state.IsAlive()) ++gone;
-  }
-  if (gone > 0) Sweep();
+  for (std::size_t i = 0; i < order.size(); ++i) gone |= !store.Advance(order[i], clock);
+  if (gone) Sweep();
 }
 
 void AnimationSystem::Sweep() {
-  for (auto& state : sequences) {
-    if (!state->IsAlive()) ended.push_back(std::move(state));
+  std::size_t kept = 0;
+  for (const std::uint32_t slot : order) {
+    if (store.IsAlive(slot)) {
+      order[kept++] = slot;
+    } else {
+      ended.push_back(slot);
+    }
   }
-  if (ended.empty()) return;
-  std::erase(sequences, nullptr);
-  // Freed last: the destructors of captured values may build new sequences.
+  order.resize(kept);
+  // Freed last, newest first so that the next sequences built take the slots in the
+  // order these had: the destructors of captured values may build new sequences.
+  for (std::size_t i = ended.size(); i-- > 0;) store.Release(ended[i]);
   ended.clear();
 }
 

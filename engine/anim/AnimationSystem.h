@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,7 +9,7 @@
 
 #include "engine/anim/Easing.h"
 #include "engine/anim/Sequence.h"
-#include "engine/anim/SequenceState.h"
+#include "engine/anim/SequenceStore.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Time.h"
 
@@ -20,7 +21,10 @@ class World;
 // The value-animation service of a World: owns every sequence and advances them
 // in the animation phase of each frame, in the order they were built. A
 // sequence starts by itself at the next animation update after it is built (in
-// the same update when a step of another sequence builds it).
+// the same update when a step of another sequence builds it). Sequences, their
+// steps and their tweens' tracks are kept by value in pools that grow to the most
+// ever running at once; building and running sequences then allocates nothing
+// (beyond what the callbacks and getters themselves hold when they are large).
 //
 // Killing, building, pausing or completing sequences from inside any step is
 // safe: a killed sequence stops at once and is freed only at the end of the
@@ -76,7 +80,7 @@ class AnimationSystem {
   void Update();
 
  private:
-  // Calls `action` on each active sequence tagged `tag` that exists now.
+  // Calls `action` on the slot of each active sequence tagged `tag` that exists now.
   template <class Action>
   void ForEachTagged(std::string_view tag, Action action);
   // Frees the sequences that have ended; only between updates.
@@ -84,9 +88,11 @@ class AnimationSystem {
 
   const Time& clock;
   Ease defaultEase = Ease::OutQuad;
-  std::vector<std::unique_ptr<SequenceState>> sequences;
+  SequenceStore store;
+  // The slots of the sequences, in the order they were built.
+  std::vector<std::uint32_t> order;
   // Ended sequences on their way out, kept so that freeing them allocates nothing.
-  std::vector<std::unique_ptr<SequenceState>> ended;
+  std::vector<std::uint32_t> ended;
 };
 
 }  // namespace engine

@@ -4,90 +4,90 @@
 
 namespace engine {
 
-SequenceState* Sequence::Get() const {
-  SequenceState* state = life ? *life : nullptr;
-  return state && state->IsAlive() ? state : nullptr;
+SequenceStore* Sequence::Get() const {
+  SequenceStore* store = life ? *life : nullptr;
+  return store && store->IsAlive(slot, generation) ? store : nullptr;
 }
 
 bool Sequence::IsPlaying() const {
-  const SequenceState* state = Get();
-  return state && !state->IsPaused();
+  const SequenceStore* store = Get();
+  return store && !store->IsPaused(slot);
 }
 
 Sequence& Sequence::Append(Tween tween) {
-  if (SequenceState* state = Get()) state->Append(std::move(tween));
+  if (SequenceStore* store = Get()) store->Append(slot, std::move(tween));
   return *this;
 }
 
 Sequence& Sequence::Join(Tween tween) {
-  if (SequenceState* state = Get()) state->Join(std::move(tween));
+  if (SequenceStore* store = Get()) store->Join(slot, std::move(tween));
   return *this;
 }
 
 Sequence& Sequence::Insert(double at, Tween tween) {
-  if (SequenceState* state = Get()) state->Insert(at, std::move(tween));
+  if (SequenceStore* store = Get()) store->Insert(slot, at, std::move(tween));
   return *this;
 }
 
 Sequence& Sequence::AppendInterval(double seconds) {
-  if (SequenceState* state = Get()) state->AppendInterval(seconds);
+  if (SequenceStore* store = Get()) store->AppendInterval(slot, seconds);
   return *this;
 }
 
 Sequence& Sequence::SetLoops(int count) {
-  if (SequenceState* state = Get()) state->SetLoops(count);
+  if (SequenceStore* store = Get()) store->SetLoops(slot, count);
   return *this;
 }
 
 Sequence& Sequence::SetId(std::string tag) {
-  if (SequenceState* state = Get()) state->SetId(std::move(tag));
+  if (SequenceStore* store = Get()) store->SetId(slot, std::move(tag));
   return *this;
 }
 
 Sequence& Sequence::SetUpdate(AnimationClock clock) {
-  if (SequenceState* state = Get()) state->SetClock(clock);
+  if (SequenceStore* store = Get()) store->SetClock(slot, clock);
   return *this;
 }
 
 Sequence& Sequence::SetTarget(Object* object) {
-  if (SequenceState* state = Get()) state->SetTarget(object);
+  if (SequenceStore* store = Get()) store->SetTarget(slot, object);
   return *this;
 }
 
 void Sequence::Kill() {
-  if (SequenceState* state = Get()) state->Kill();
+  if (SequenceStore* store = Get()) store->Kill(slot);
 }
 
 void Sequence::Complete() {
-  if (SequenceState* state = Get()) state->Complete();
+  if (SequenceStore* store = Get()) store->Complete(slot);
 }
 
 void Sequence::Pause() {
-  if (SequenceState* state = Get()) state->Pause();
+  if (SequenceStore* store = Get()) store->Pause(slot);
 }
 
 void Sequence::Resume() {
-  if (SequenceState* state = Get()) state->Resume();
+  if (SequenceStore* store = Get()) store->Resume(slot);
 }
 
 std::string_view Sequence::Id() const {
-  const SequenceState* state = Get();
-  return state ? std::string_view(state->Id()) : std::string_view();
+  const SequenceStore* store = Get();
+  return store ? std::string_view(store->Id(slot)) : std::string_view();
 }
 
 double Sequence::Duration() const {
-  const SequenceState* state = Get();
-  return state ? state->Duration() : 0.0;
+  const SequenceStore* store = Get();
+  return store ? store->Duration(slot) : 0.0;
 }
 
 double Sequence::Elapsed() const {
-  const SequenceState* state = Get();
-  return state ? state->Elapsed() : 0.0;
+  const SequenceStore* store = Get();
+  return store ? store->Elapsed(slot) : 0.0;
 }
 
 int Sequence::CompletedLoops() const {
-  const SequenceState* state = Get();
-  return state ? state->CompletedLoops() : 0;
+  const SequenceStore* store = Get();
+  return store ? store->CompletedLoops(slot) : 0;
 }
 
 }  // namespace engine

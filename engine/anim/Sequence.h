@@ -1,20 +1,23 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "engine/anim/SequenceState.h"
+#include "engine/anim/AnimationClock.h"
+#include "engine/anim/SequenceStore.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Delegate.h"
 
 namespace engine {
 
-// A light handle to a sequence owned by the animation system. It reads as none
-// once the sequence has ended, been killed or been dropped; every call on such
-// a handle does nothing. Copies refer to the same sequence. Main thread only.
+// A light handle to a sequence owned by the animation system: its slot in the
+// system's pool and the slot's generation. It reads as none once the sequence has
+// ended, been killed or been dropped, or the system is gone; every call on such a
+// handle does nothing. Copies refer to the same sequence. Main thread only.
 //
 //   Sequence reveal = anim.CreateSequence();
 //   reveal.SetId(AnimationSystem::TagOf(*label))
@@ -30,8 +33,9 @@ class Sequence {
  public:
   // None.
   Sequence() = default;
-  // A handle to `state`.
-  explicit Sequence(const SequenceState& state) : life(state.LifeToken()) {}
+  // A handle to the sequence in `slot` of `store`, as it is now.
+  Sequence(const SequenceStore& store, std::uint32_t slot)
+      : life(store.LifeToken()), slot(slot), generation(store.Generation(slot)) {}
 
   // Not yet ended, killed or dropped.
   bool IsActive() const { return Get() != nullptr; }
@@ -53,14 +57,14 @@ class Sequence {
   template <class... Callback>
     requires std::constructible_from<Delegate<>, Callback...>
   Sequence& AppendCallback(Callback&&... callback) {
-    if (SequenceState* state = Get()) state->AppendCallback(Delegate<>(std::forward<Callback>(callback)...));
+    if (SequenceStore* store = Get()) store->AppendCallback(slot, Delegate<>(std::forward<Callback>(callback)...));
     return *this;
   }
   // A callback at `at` seconds from the start.
   template <class... Callback>
     requires std::constructible_from<Delegate<>, Callback...>
   Sequence& InsertCallback(double at, Callback&&... callback) {
-    if (SequenceState* state = Get()) state->InsertCallback(at, Delegate<>(std::forward<Callback>(callback)...));
+    if (SequenceStore* store = Get()) store->InsertCallback(slot, at, Delegate<>(std::forward<Callback>(callback)...));
     return *this;
   }
 
@@ -77,21 +81,21 @@ class Sequence {
   template <class... Callback>
     requires std::constructible_from<Delegate<>, Callback...>
   Sequence& OnUpdate(Callback&&... callback) {
-    if (SequenceState* state = Get()) state->SetOnUpdate(Delegate<>(std::forward<Callback>(callback)...));
+    if (SequenceStore* store = Get()) store->SetOnUpdate(slot, Delegate<>(std::forward<Callback>(callback)...));
     return *this;
   }
   // When the last pass ends (not on a kill).
   template <class... Callback>
     requires std::constructible_from<Delegate<>, Callback...>
   Sequence& OnComplete(Callback&&... callback) {
-    if (SequenceState* state = Get()) state->SetOnComplete(Delegate<>(std::forward<Callback>(callback)...));
+    if (SequenceStore* store = Get()) store->SetOnComplete(slot, Delegate<>(std::forward<Callback>(callback)...));
     return *this;
   }
   // Exactly once: when killed, or after on-complete when it ends.
   template <class... Callback>
     requires std::constructible_from<Delegate<>, Callback...>
   Sequence& OnKill(Callback&&... callback) {
-    if (SequenceState* state = Get()) state->SetOnKill(Delegate<>(std::forward<Callback>(callback)...));
+    if (SequenceStore* store = Get()) store->SetOnKill(slot, Delegate<>(std::forward<Callback>(callback)...));
     return *this;
   }
 
@@ -116,9 +120,12 @@ class Sequence {
   int CompletedLoops() const;
 
  private:
-  SequenceState* Get() const;
+  // The store while this handle's sequence is active in it.
+  SequenceStore* Get() const;
 
-  std::shared_ptr<SequenceState*> life;
+  std::shared_ptr<SequenceStore*> life;
+  std::uint32_t slot = 0;
+  std::uint32_t generation = 0;
 };
 
 }  // namespace engine

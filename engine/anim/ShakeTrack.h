@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/anim/TweenTrack.h"
-
 namespace engine {
 
 class Random;
@@ -14,17 +12,20 @@ enum class ShakeFade { Keep, Out };
 // when the shake began, and ends exactly on that angle. The swing turns back
 // `vibrations` times a second; `randomness` (0 to 180 degrees) varies each
 // swing's direction, so 0 gives an even back and forth. The swings are drawn
-// from the World's random source one at a time, so a shake allocates nothing.
-class ShakeTrack final : public TweenTrack {
+// from the World's random source one at a time, so a shake allocates nothing. A plain
+// value, kept in the pool of transform tracks.
+class ShakeTrack {
  public:
   // Shakes `transform` (of an object the tween watches) with swings drawn from `random`.
   ShakeTrack(Transform& transform, Random& random, double duration, float strength, int vibrations, float randomness,
              ShakeFade fade);
 
-  void Begin() override;
-  void Apply(double t) override;
+  // Takes the resting angle.
+  void Begin();
+  // Sets the angle for the progress `t`; exactly the resting angle at 1.
+  void Apply(double t);
   // A shake cut short puts the angle back.
-  void Stop() override;
+  void Stop();
 
  private:
   // Restarts the swings from the resting angle.
@@ -32,8 +33,8 @@ class ShakeTrack final : public TweenTrack {
   // The offset of swing point `index` (0 and the last are the resting angle).
   float DrawPoint(int index);
 
-  Transform& transform;
-  Random& random;
+  Transform* transform;
+  Random* random;
   float strength;
   float randomness;
   ShakeFade fade;

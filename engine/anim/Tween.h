@@ -7,8 +7,12 @@
 #include <optional>
 #include <type_traits>
 #include <utility>
+#include <variant>
 
 #include "engine/anim/Easing.h"
+#include "engine/anim/FloatTrack.h"
+#include "engine/anim/ShakeTrack.h"
+#include "engine/anim/TransformTrack.h"
 #include "engine/anim/TweenTrack.h"
 #include "engine/anim/ValueTrack.h"
 #include "engine/core/Delegate.h"
@@ -20,26 +24,35 @@ namespace engine {
 // One timed change of a target's values, to be put into a Sequence (or played
 // alone with AnimationSystem::Play). The tween watches its target object: once
 // that object is destroyed the tween is dropped without touching it. A tween
-// without a target (none given) always runs. Move-only.
+// without a target (none given) always runs. Move-only; a sequence keeps what it
+// drives by value, in the animation system's pool for its kind.
 class Tween {
  public:
+  // What a tween drives: nothing, floats, a transform, a shake or a track of the caller's own.
+  using Track = std::variant<std::monostate, FloatTrack, TransformTrack, ShakeTrack, std::unique_ptr<TweenTrack>>;
+
   // A tween over `track`, bound to `target` (may be none), lasting `duration`
   // seconds (a negative one counts as 0).
   Tween(Object* target, std::unique_ptr<TweenTrack> track, double duration);
+  // The same over a track of one of the kinds the animation system pools.
+  Tween(Object* target, Track&& track, double duration);
 
   // A float from its value when the tween begins to `to`: get() -> float, set(float).
   template <class Get, class Set>
   static Tween Float(Object* target, Get get, Set set, float to, double duration) {
-    using Track = ValueTrack<1, std::decay_t<Get>, std::decay_t<Set>>;
-    return Tween(target, std::make_unique<Track>(std::move(get), std::move(set), std::array<float, 1>{to}), duration);
+    return Floats<1>(target, std::move(get), std::move(set), std::array<float, 1>{to}, duration);
   }
 
   // N floats at once (a colour, a size, a position): get() -> std::array<float, N>,
-  // set(const std::array<float, N>&).
+  // set(const std::array<float, N>&); for N = 1 they take a plain float.
   template <std::size_t N, class Get, class Set>
   static Tween Floats(Object* target, Get get, Set set, std::array<float, N> to, double duration) {
-    using Track = ValueTrack<N, std::decay_t<Get>, std::decay_t<Set>>;
-    return Tween(target, std::make_unique<Track>(std::move(get), std::move(set), to), duration);
+    if constexpr (N <= FloatTrack::kMaxValues) {
+      return Tween(target, duration, std::in_place_type<FloatTrack>, std::move(get), std::move(set), to);
+    } else {
+      using Wide = ValueTrack<N, std::decay_t<Get>, std::decay_t<Set>>;
+      return Tween(target, std::make_unique<Wide>(std::move(get), std::move(set), to), duration);
+    }
   }
 
   // The curve; without one, the animation system's default as it stood when
@@ -83,9 +96,17 @@ class Tween {
   bool TargetLives() const { return !hasTarget || target.Get() != nullptr; }
 
  private:
-  friend class SequenceState;
+  friend class SequenceStore;
 
-  std::unique_ptr<TweenTrack> track;
+  // A tween whose track is made in place from `arguments`.
+  template <class Kind, class... Arguments>
+  Tween(Object* target, double duration, std::in_place_type_t<Kind> kind, Arguments&&... arguments)
+      : track(kind, std::forward<Arguments>(arguments)...),
+        target(target),
+        hasTarget(target != nullptr),
+        duration(duration > 0.0 ? duration : 0.0) {}
+
+  Track track;
   Ref<Object> target;
   bool hasTarget = false;
   double duration = 0.0;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <atomic>
+#include <clocale>
 #include <csignal>
 #include <iostream>
 #include <sstream>
@@ -14,9 +15,11 @@
 #include "engine/app/Display.h"
 #include "engine/app/SceneDump.h"
 #include "engine/audio/AudioServices.h"
+#include "engine/core/Keyboard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/core/World.h"
+#include "engine/io/DataFolderLock.h"
 #include "engine/io/Folders.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/io/Resources.h"
@@ -37,20 +40,40 @@ std::optional<std::string> OnOff(const std::vector<std::string>& args) {
   return "expected 'on' or 'off', got '" + args[0] + "'";
 }
 
-std::optional<std::string> NonNegativeSeconds(const std::vector<std::string>& args) {
-  const std::optional<double> seconds = ScriptDriver::Number(args[0]);
-  if (seconds && *seconds >= 0) return std::nullopt;
-  return "expected a number of seconds, got '" + args[0] + "'";
+// The longest `wait` or `step`: one day of game time. A frame longer than that is
+// a typing error, and its work (loops, timers) would hold the run for nothing.
+constexpr double kLongestSeconds = 86400.0;
+
+std::optional<std::string> Seconds(const std::string& text, bool zeroAllowed) {
+  const std::optional<double> seconds = ScriptDriver::Number(text);
+  if (seconds && (zeroAllowed ? *seconds >= 0 : *seconds > 0) && *seconds <= kLongestSeconds) return std::nullopt;
+  return std::string("expected ") + (zeroAllowed ? "a number" : "a positive number") +
+         " of seconds up to 86400, got '" + text + "'";
 }
 
-std::string KeyName(std::string key) {
-  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return key;
+std::optional<std::string> KnownKey(const std::vector<std::string>& args) {
+  if (Keyboard::IsKnownKey(Keyboard::KeyName(args[0]))) return std::nullopt;
+  return "unknown key '" + args[0] + "' (keys: a to z, 0 to 9, " + Keyboard::NamedKeys() + ")";
+}
+
+// Window titles and typed text reach the desktop in the user's character set; numbers
+// keep the C locale, so that the files the program reads and writes stay the same.
+void UseTheUsersCharacterSet() {
+  if (!std::setlocale(LC_CTYPE, "")) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+// Without a display SDL falls back to video drivers that show nothing.
+void RefuseAnInvisibleWindow() {
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver != "offscreen" && driver != "dummy") return;
+  throw std::runtime_error("no display to open the window on (video driver '" + driver +
+                           "'); --headless runs without a display");
 }
 
 }  // namespace
 
 int App::Main(int argc, char** argv, const AppInfo& info, const Setup& setup, const Setup& addCommands) {
+  UseTheUsersCharacterSet();
   auto parsed = AppOptions::Parse(argc, argv, info.switches);
   if (auto* problem = std::get_if<std::string>(&parsed)) {
     std::cerr << info.name << ": " << *problem << '\n';
@@ -76,7 +99,7 @@ App::App(AppInfo info, AppOptions options) : info(std::move(info)), options(std:
   if (this->info.folderName.empty()) throw std::invalid_argument("the program names no folder of its own");
   OpenTrace();
   world = std::make_unique<World>(this->options.seed.value_or(Random::RandomSeed()));
-  AddServices();
+  if (!refusal) AddServices();
   AddDriverCommands();
 }
 
@@ -97,11 +120,11 @@ void App::OpenTrace() {
     Trace::Open(std::cout);
     return;
   }
-  traceFile.open(*options.trace, std::ios::trunc);
-  if (traceFile) {
+  if (!std::filesystem::is_directory(*options.trace)) traceFile.open(*options.trace, std::ios::trunc);
+  if (traceFile.is_open()) {
     Trace::Open(traceFile);
   } else {
-    std::cerr << info.name << ": cannot write the trace to " << *options.trace << '\n';
+    refusal = Refusal{1, info.name + ": cannot write the trace to " + *options.trace};
   }
 }
 
@@ -115,13 +138,27 @@ void App::AddServices() {
   if (options.dataDir) folders.SetData(*options.dataDir);
   if (options.cacheDir) folders.SetCache(*options.cacheDir);
   folders.CreateWritableFolders();
+  // Taken before anything reads or writes the data folder; Run refuses a start without it.
+  dataFolderLock = std::make_unique<DataFolderLock>(folders.Data() / (info.name + ".lock"));
+  if (dataFolderLock->GetState() == DataFolderLock::State::Busy) {
+    refusal = Refusal{1, info.title + " is already running with this data folder"};
+    return;
+  }
   // Errors reach the cache folder's log file whatever the log switch says.
   Log::OpenFile(folders.Cache() / (info.name + ".log"));
-  const std::filesystem::path settingsFile =
-      options.settingsFile ? std::filesystem::path(*options.settingsFile) : info.assets / "settings.json";
+  if (dataFolderLock->GetState() == DataFolderLock::State::Unavailable) {
+    Log::Warning("running without the data folder's lock: " + dataFolderLock->Problem());
+  }
+  std::variant<Settings, std::string> settings = options.settingsFile
+                                                     ? Settings::Read(*options.settingsFile)
+                                                     : Settings::Load(info.assets / "settings.json");
+  if (const auto* problem = std::get_if<std::string>(&settings)) {
+    refusal = Refusal{2, info.name + ": cannot read the settings file " + *options.settingsFile + ": " + *problem};
+    return;
+  }
 
   World& w = *world;
-  w.AddService(std::make_unique<Settings>(Settings::Load(settingsFile)));
+  w.AddService(std::make_unique<Settings>(std::get<Settings>(std::move(settings))));
   auto& prefs = w.AddService(std::make_unique<PreferenceStore>(folders.Data() / "preferences.json"));
   auto& web = w.AddService(std::make_unique<WebClient>(folders.Package()));
   w.AddService(std::make_unique<Resources>(folders.Resources()));
@@ -136,7 +173,7 @@ GameObject* App::Target(const ScriptCommand& command) const {
   GameObject* target = world->Find(command.args[0]);
   if (!target) {
     throw ScriptError(ScriptError::kNoSuchObject,
-                      "line " + std::to_string(command.line) + ": no active object named '" + command.args[0] + "'");
+                      ScriptDriver::Where(command) + "no active object named '" + command.args[0] + "'");
   }
   return target;
 }
@@ -145,7 +182,8 @@ void App::AddDriverCommands() {
   using Pause = ScriptDriver::Pause;
   const auto pointer = [this](PointerEvent::Kind kind, Vector2 at) { world->GetPointer().Queue({kind, at}); };
 
-  driver.AddCommand("wait", {1, 1, NonNegativeSeconds, [this](const ScriptCommand& c) {
+  driver.AddCommand("wait", {1, 1, [](const std::vector<std::string>& args) { return Seconds(args[0], true); },
+                             [this](const ScriptCommand& c) {
                                return Pause{0, world->GetTime().time + *ScriptDriver::Number(c.args[0]), {}};
                              }});
   driver.AddCommand("frame", {0, 1,
@@ -158,12 +196,7 @@ void App::AddDriverCommands() {
                               [](const ScriptCommand& c) {
                                 return Pause{c.args.empty() ? 1 : *ScriptDriver::WholeNumber(c.args[0]), {}, {}};
                               }});
-  driver.AddCommand("step", {1, 1,
-                             [](const std::vector<std::string>& args) -> std::optional<std::string> {
-                               const auto s = ScriptDriver::Number(args[0]);
-                               if (s && *s > 0) return std::nullopt;
-                               return "expected a positive number of seconds, got '" + args[0] + "'";
-                             },
+  driver.AddCommand("step", {1, 1, [](const std::vector<std::string>& args) { return Seconds(args[0], false); },
                              [](const ScriptCommand& c) { return Pause{0, {}, *ScriptDriver::Number(c.args[0])}; }});
   driver.AddCommand("click", {1, 1, nullptr, [this, pointer](const ScriptCommand& c) {
                                 const Vector2 at = world->GetPointer().CentreOf(*Target(c));
@@ -191,9 +224,9 @@ void App::AddDriverCommands() {
                                pointer(PointerEvent::Kind::Move, to);
                                return Pause{};
                              }});
-  driver.AddCommand("key", {1, 1, nullptr, [this](const ScriptCommand& c) {
-                              world->GetKeyboard().QueueKeyDown(KeyName(c.args[0]));
-                              world->GetKeyboard().QueueKeyUp(KeyName(c.args[0]));
+  driver.AddCommand("key", {1, 1, KnownKey, [this](const ScriptCommand& c) {
+                              world->GetKeyboard().QueueKeyDown(Keyboard::KeyName(c.args[0]));
+                              world->GetKeyboard().QueueKeyUp(Keyboard::KeyName(c.args[0]));
                               return Pause{};
                             }});
   driver.AddCommand("type", {1, 64, nullptr, [this](const ScriptCommand& c) {
@@ -220,7 +253,9 @@ void App::AddDriverCommands() {
                                return Pause{};
                              }});
   driver.AddCommand("screenshot", {1, 1, nullptr, [this](const ScriptCommand& c) {
-                                     if (display) display->RequestScreenshot(c.args[0]);
+                                     if (!display) return Pause{};
+                                     display->RequestScreenshot(c.args[0]);
+                                     screenshotCommand = c;
                                      return Pause{};
                                    }});
   driver.AddCommand("quit", {0, 0, nullptr, [this](const ScriptCommand&) {
@@ -235,18 +270,30 @@ void App::LoadScript() {
     driver.Load(std::cin);
     return;
   }
+  const std::string cannotRead = "cannot read the script " + *options.script;
+  if (std::filesystem::is_directory(*options.script)) throw ScriptError(ScriptError::kBadLine, cannotRead + ": it is a folder");
   std::ifstream in(*options.script);
-  if (!in) throw ScriptError(ScriptError::kBadLine, "cannot read the script " + *options.script);
+  if (!in) throw ScriptError(ScriptError::kBadLine, cannotRead);
   driver.Load(in);
+  if (in.bad()) throw ScriptError(ScriptError::kBadLine, cannotRead);
 }
 
 int App::Run(const Setup& setup, const Setup& addCommands) {
+  if (refusal) {
+    std::cerr << refusal->message << '\n';
+    return refusal->status;
+  }
   try {
     if (addCommands) addCommands(*this);
     LoadScript();
     const bool windowed = !options.headless;
-    if (SDL_Init(windowed ? SDL_INIT_VIDEO : 0) != 0) throw std::runtime_error(SDL_GetError());
+    if (SDL_Init(windowed ? SDL_INIT_VIDEO : 0) != 0) {
+      throw std::runtime_error(windowed ? std::string("no usable video driver (") + SDL_GetError() +
+                                              "); --headless runs without a display"
+                                        : std::string(SDL_GetError()));
+    }
     sdlStarted = true;
+    if (windowed) RefuseAnInvisibleWindow();
     IMG_Init(IMG_INIT_PNG);
     display = std::make_unique<Display>(windowed ? Display::Mode::Window : Display::Mode::OffScreen,
                                         world->GetScreen(), world->GetTime().vSyncCount > 0, info.title);
@@ -263,7 +310,18 @@ int App::Run(const Setup& setup, const Setup& addCommands) {
     UiSystem& ui = UiSystem::Install(*world, world->GetService<Folders>()->Resources());
     display->AddLayer([&ui](SDL_Renderer& renderer) { ui.Draw(renderer); });
     if (setup) setup(*this);
-    return windowed ? RunWindowed() : RunHeadless();
+    if (windowed) {
+      RunWindowed();
+    } else {
+      RunHeadless();
+    }
+    // A screenshot asked for by the script's last lines gets the frame that ended the run.
+    if (display->HasPendingScreenshot()) {
+      display->DrawFrame();
+      CheckScreenshot();
+    }
+    if (options.trace && !Trace::Flush()) throw std::runtime_error("cannot write the trace to " + *options.trace);
+    return 0;
   } catch (const ScriptError& error) {
     std::cerr << info.name << ": " << error.what() << '\n';
     return error.Status();
@@ -277,18 +335,25 @@ bool App::TimeIsUp() const {
   return options.seconds && world->GetTime().time + kTimeEpsilon >= *options.seconds;
 }
 
-int App::RunHeadless() {
+void App::RunHeadless() {
   const bool runsForever = !options.script && !options.seconds;
   while (!quitRequested && !interrupted.load()) {
     const std::optional<double> step = driver.BeforeFrame(world->GetTime().time);
     if (quitRequested || TimeIsUp()) break;
     if (driver.Finished() && !options.seconds && !runsForever) break;
     world->Step(step.value_or(kHeadlessStep));
+    CheckScreenshot();
   }
-  return 0;
 }
 
-int App::RunWindowed() {
+void App::CheckScreenshot() {
+  const std::optional<std::string> failure = display->TakeScreenshotFailure();
+  if (!failure) return;
+  const std::string where = screenshotCommand ? ScriptDriver::Where(*screenshotCommand) : std::string();
+  throw ScriptError(ScriptError::kFailed, where + "screenshot: " + *failure);
+}
+
+void App::RunWindowed() {
   Uint64 last = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   while (!quitRequested && !interrupted.load()) {
@@ -300,11 +365,11 @@ int App::RunWindowed() {
     const double elapsed = std::min(static_cast<double>(now - last) / frequency, 1.0 / 3.0);
     last = now;
     world->Step(step.value_or(elapsed));
+    CheckScreenshot();
     const int fps = world->GetTime().targetFrameRate > 0 ? world->GetTime().targetFrameRate : 60;
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
     if (const double rest = 1.0 / fps - spent; rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
   }
-  return 0;
 }
 
 bool App::PollWindowEvents() {
@@ -342,13 +407,15 @@ bool App::PollWindowEvents() {
           display->ToggleFullscreen();
           break;
         }
-        world->GetKeyboard().QueueKeyDown(KeyName(SDL_GetKeyName(event.key.keysym.sym)));
+        if (const std::string key = Keyboard::KeyName(SDL_GetKeyName(event.key.keysym.sym)); Keyboard::IsKnownKey(key))
+          world->GetKeyboard().QueueKeyDown(key);
         break;
       case SDL_TEXTINPUT:
         if (auto* ui = world->GetService<UiSystem>()) ui->QueueTextInput(event.text.text);
         break;
       case SDL_KEYUP:
-        world->GetKeyboard().QueueKeyUp(KeyName(SDL_GetKeyName(event.key.keysym.sym)));
+        if (const std::string key = Keyboard::KeyName(SDL_GetKeyName(event.key.keysym.sym)); Keyboard::IsKnownKey(key))
+          world->GetKeyboard().QueueKeyUp(key);
         break;
       default:
         break;

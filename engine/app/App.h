@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class DataFolderLock;
 class Display;
 class GameObject;
 class World;
@@ -34,7 +35,10 @@ class App {
   ~App();
 
   // Registers the game's driver commands, checks the script, runs the setup, then frames
-  // until quit; the exit status (0, or a script error's).
+  // until quit; the exit status: 0, 1 when the trace cannot be written, the window has
+  // no display or a command failed, or a script error's. A start refused while the
+  // services were made (another run holds the data folder: 1; an unreadable --settings
+  // file: 2) returns that status with its message on standard error and runs nothing.
   int Run(const Setup& setup, const Setup& addCommands = {});
   void RequestQuit() { quitRequested = true; }
 
@@ -52,11 +56,19 @@ class App {
   void OpenTrace();
   void AddDriverCommands();
   void LoadScript();
-  int RunHeadless();
-  int RunWindowed();
+  void RunHeadless();
+  void RunWindowed();
+  // Ends the run (ScriptError) when the last screenshot could not be written.
+  void CheckScreenshot();
   bool PollWindowEvents();
   bool TimeIsUp() const;
   GameObject* Target(const ScriptCommand& command) const;
+
+  // Why the start cannot go on, found before anything touched the data folder.
+  struct Refusal {
+    int status;
+    std::string message;
+  };
 
   AppInfo info;
   AppOptions options;
@@ -64,6 +76,9 @@ class App {
   std::unique_ptr<Display> display;
   ScriptDriver driver;
   std::ofstream traceFile;
+  std::optional<ScriptCommand> screenshotCommand;  // the line of the pending screenshot
+  std::unique_ptr<DataFolderLock> dataFolderLock;
+  std::optional<Refusal> refusal;
   bool quitRequested = false;
   bool sdlStarted = false;
 };

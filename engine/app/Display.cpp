@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
@@ -24,6 +26,11 @@ Display::Display(Mode mode, Screen& screen, bool vSync, const std::string& title
     renderer = SDL_CreateSoftwareRenderer(surface);
     if (!renderer) throw SdlFailure("software renderer");
   } else {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+      const auto [width, height] = FitWindow({screen.Width(), screen.Height()}, {usable.w, usable.h});
+      screen.SetSize(width, height);
+    }
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen.Width(),
                               screen.Height(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) throw SdlFailure("window");
@@ -39,6 +46,14 @@ Display::~Display() {
   if (renderer) SDL_DestroyRenderer(renderer);
   if (surface) SDL_FreeSurface(surface);
   if (window) SDL_DestroyWindow(window);
+}
+
+std::pair<int, int> Display::FitWindow(std::pair<int, int> wanted, std::pair<int, int> usable) {
+  if (usable.first <= 0 || usable.second <= 0 || wanted.first <= 0 || wanted.second <= 0) return wanted;
+  const double scale = std::min({1.0, 0.9 * usable.second / wanted.second,
+                                 static_cast<double>(usable.first) / wanted.first});
+  return {std::max(1, static_cast<int>(std::floor(wanted.first * scale))),
+          std::max(1, static_cast<int>(std::floor(wanted.second * scale)))};
 }
 
 void Display::OnResized(int width, int height) { screen.SetSize(width, height); }
@@ -84,10 +99,12 @@ void Display::WriteScreenshot() {
   std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> shot(
       SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
   if (!shot || SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
-    Log::Error(std::string("screenshot could not be read: ") + SDL_GetError());
+    screenshotFailure = "the frame could not be read: " + std::string(SDL_GetError());
     return;
   }
-  if (IMG_SavePNG(shot.get(), file.c_str()) != 0) Log::Error("screenshot could not be written to " + file + ": " + IMG_GetError());
+  if (IMG_SavePNG(shot.get(), file.c_str()) != 0) {
+    screenshotFailure = "cannot write " + file + ": " + IMG_GetError();
+  }
 }
 
 }  // namespace engine

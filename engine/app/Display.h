@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct SDL_Renderer;
@@ -23,11 +24,17 @@ class Display {
   using Layer = std::function<void(SDL_Renderer&)>;
 
   // Opens the window (titled `title`) or the off-screen target at the screen's size;
-  // throws std::runtime_error when SDL cannot provide it.
+  // throws std::runtime_error when SDL cannot provide it. The window's first size is
+  // the screen's fitted to the display (FitWindow), and the screen takes it.
   Display(Mode mode, Screen& screen, bool vSync, const std::string& title);
   Display(const Display&) = delete;
   Display& operator=(const Display&) = delete;
   ~Display();
+
+  // The first window size: `wanted` (width, height) shrunk, its ratio kept, to fit a
+  // display whose usable area is `usable`, taking at most 90 % of its height. An
+  // unknown area (not positive) keeps `wanted`.
+  static std::pair<int, int> FitWindow(std::pair<int, int> wanted, std::pair<int, int> usable);
 
   Mode GetMode() const { return mode; }
   SDL_Window* Window() const { return window; }
@@ -36,6 +43,8 @@ class Display {
   // The next drawn frame is also written as a PNG to `file`.
   void RequestScreenshot(std::string file) { screenshot = std::move(file); }
   bool HasPendingScreenshot() const { return screenshot.has_value(); }
+  // Why the last requested screenshot could not be written, once; none when it was.
+  std::optional<std::string> TakeScreenshotFailure() { return std::exchange(screenshotFailure, std::nullopt); }
 
   // The draw phase: clears, draws every layer, presents, writes a pending screenshot.
   void DrawFrame();
@@ -58,6 +67,7 @@ class Display {
   SDL_Renderer* renderer = nullptr;
   std::vector<Layer> layers;
   std::optional<std::string> screenshot;
+  std::optional<std::string> screenshotFailure;
 };
 
 }  // namespace engine

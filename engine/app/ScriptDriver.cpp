@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/core/Time.h"
@@ -23,7 +24,7 @@ void ScriptDriver::Load(std::istream& in) {
     for (std::string word; words >> word;) command.args.push_back(std::move(word));
 
     const auto known = commands.find(command.name);
-    const std::string where = "line " + std::to_string(lineNumber) + ": ";
+    const std::string where = Where(command);
     if (known == commands.end())
       throw ScriptError(ScriptError::kBadLine, where + "unknown command '" + command.name + "'");
     const Command& spec = known->second;
@@ -50,7 +51,7 @@ std::optional<double> ScriptDriver::BeforeFrame(double now) {
     }
     if (next >= script.size()) break;
     const ScriptCommand& command = script[next++];
-    const Pause pause = commands.find(command.name)->second.run(command);
+    const Pause pause = Run(command);
     if (pause.stepSeconds) return pause.stepSeconds;
     frames = pause.frames;
     if (pause.untilTime) untilTime = pause.untilTime;
@@ -58,6 +59,18 @@ std::optional<double> ScriptDriver::BeforeFrame(double now) {
   frameAsked = false;
   return std::nullopt;
 }
+
+ScriptDriver::Pause ScriptDriver::Run(const ScriptCommand& command) {
+  try {
+    return commands.find(command.name)->second.run(command);
+  } catch (const ScriptError&) {
+    throw;
+  } catch (const std::exception& error) {
+    throw ScriptError(ScriptError::kFailed, Where(command) + command.name + ": " + error.what());
+  }
+}
+
+std::string ScriptDriver::Where(const ScriptCommand& command) { return "line " + std::to_string(command.line) + ": "; }
 
 std::optional<double> ScriptDriver::Number(const std::string& text) {
   double value = 0;

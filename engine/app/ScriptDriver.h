@@ -19,7 +19,9 @@ namespace engine {
 // loaded; a bad line ends the run before any frame.
 //
 // Each frame the loop calls BeforeFrame(), which runs commands until one asks
-// for frames (wait, frame, step) or the script ends.
+// for frames (wait, frame, step) or the script ends. A command that throws ends
+// the run: a ScriptError as it is, anything else as a failed command (status 1)
+// naming its line.
 class ScriptDriver {
  public:
   // What a command wants from the frame loop after it ran.
@@ -50,9 +52,13 @@ class ScriptDriver {
 
   // Helpers for argument checks.
   static std::optional<double> Number(const std::string& text);
+  // The start of a message about `command`: "line N: ".
+  static std::string Where(const ScriptCommand& command);
   static std::optional<int> WholeNumber(const std::string& text);
 
  private:
+  Pause Run(const ScriptCommand& command);
+
   std::map<std::string, Command, std::less<>> commands;
   std::vector<ScriptCommand> script;
   std::size_t next = 0;

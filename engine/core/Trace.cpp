@@ -36,6 +36,13 @@ void Trace::Close() {
   state.out = nullptr;
 }
 
+bool Trace::Flush() {
+  TraceState& state = State();
+  std::lock_guard lock(state.mutex);
+  if (!state.out) return true;
+  return static_cast<bool>(state.out->flush());
+}
+
 void Trace::SetClock(double seconds, std::uint64_t frame) {
   if (!IsOn()) return;
   TraceState& state = State();

@@ -19,6 +19,8 @@ class Trace {
   // Starts writing to `out`, which must outlive the trace (until Close).
   static void Open(std::ostream& out);
   static void Close();
+  // Writes out what is buffered; false when the stream failed (now or before).
+  static bool Flush();
   static bool IsOn() { return on.load(std::memory_order_relaxed); }
 
   // The game clock stamped on every line; the frame loop sets it once a frame.

@@ -10,6 +10,7 @@
 #include <optional>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
@@ -92,18 +93,36 @@ json TraceValue(const StoredValue& value) {
   return std::strtod(spelled, nullptr);
 }
 
-// Renames a damaged store to the first free "<file>.damaged-<n>"; the path, or none.
-std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file) {
+// The first free "<file>.damaged-<n>"; none when every name is taken.
+std::optional<std::filesystem::path> FreeAsideName(const std::filesystem::path& file) {
   for (int n = 1; n < 10000; ++n) {
     std::filesystem::path aside = file;
     aside += ".damaged-" + std::to_string(n);
     std::error_code error;
-    if (std::filesystem::exists(aside, error) || error) continue;
-    std::filesystem::rename(file, aside, error);
-    if (error) return std::nullopt;
-    return aside;
+    if (!std::filesystem::exists(aside, error) && !error) return aside;
   }
   return std::nullopt;
+}
+
+// How a damaged store is kept for a look later: moved away, or copied before a rewrite.
+enum class Aside { Move, Copy };
+
+// Moves or copies the store to the first free "<file>.damaged-<n>"; the path, or none.
+std::optional<std::filesystem::path> PutAside(const std::filesystem::path& file, Aside how) {
+  std::optional<std::filesystem::path> aside = FreeAsideName(file);
+  if (!aside) return std::nullopt;
+  std::error_code error;
+  if (how == Aside::Move) {
+    std::filesystem::rename(file, *aside, error);
+  } else {
+    std::filesystem::copy_file(file, *aside, error);
+  }
+  if (error) return std::nullopt;
+  return aside;
+}
+
+std::string AsideText(const std::optional<std::filesystem::path>& aside, std::string_view done) {
+  return aside ? std::string(done) + " " + aside->string() : "could not keep a copy of it";
 }
 
 // The envelope of the layout above, tested without anything that could throw.
@@ -135,8 +154,14 @@ std::optional<StoredValue> ParseEntry(const json& entry) {
   return std::nullopt;
 }
 
-// The entries of a store file's content; none, with the reason, when it is damaged.
-std::optional<StoredEntries> ParseStore(const std::string& content, std::string& reason) {
+// What a store file that parsed holds: the good entries, and the keys of the bad ones.
+struct ParsedStore {
+  StoredEntries entries;
+  std::vector<std::string> dropped;
+};
+
+// The entries of a store file's content; none, with the reason, when it is damaged whole.
+std::optional<ParsedStore> ParseStore(const std::string& content, std::string& reason) {
   json document = json::parse(content, nullptr, false);
   if (document.is_discarded()) {
     reason = "not JSON";
@@ -146,16 +171,21 @@ std::optional<StoredEntries> ParseStore(const std::string& content, std::string&
     reason = "not a preference store";
     return std::nullopt;
   }
-  StoredEntries loaded;
+  ParsedStore parsed;
   for (const auto& [key, entry] : document["entries"].items()) {
-    std::optional<StoredValue> value = ParseEntry(entry);
-    if (!value) {
-      reason = "bad entry \"" + key + "\"";
-      return std::nullopt;
+    if (std::optional<StoredValue> value = ParseEntry(entry)) {
+      parsed.entries.emplace(key, std::move(*value));
+    } else {
+      parsed.dropped.push_back(key);
     }
-    loaded.emplace(key, std::move(*value));
   }
-  return loaded;
+  return parsed;
+}
+
+std::string QuotedKeys(const std::vector<std::string>& keys) {
+  std::string text;
+  for (const std::string& key : keys) text += (text.empty() ? "\"" : ", \"") + key + "\"";
+  return text;
 }
 
 }  // namespace
@@ -203,12 +233,14 @@ bool PreferenceStore::HasKey(std::string_view key) const { return Find(key) != n
 void PreferenceStore::DeleteAll() {
   entries.clear();
   dirty = true;
+  if (unreadFile) wipedUnread = true;
   if (Trace::IsOn()) Trace::Emit("pref", {{"action", "delete_all"}});
 }
 
 bool PreferenceStore::Flush() { return dirty ? Save() : true; }
 
 bool PreferenceStore::Save() {
+  if (unreadFile && !RetryRead()) return false;
   json stored = json::object();
   for (const auto& [key, value] : entries) {
     if (const auto* number = std::get_if<std::int32_t>(&value)) {
@@ -243,19 +275,50 @@ void PreferenceStore::Load() {
   std::filesystem::path temporary = file;
   temporary += ".tmp";
   std::filesystem::remove(temporary, error);
-  if (!std::filesystem::exists(file, error) && !error) return;
 
-  std::string reason = "unreadable";
-  std::optional<std::string> content = TextFile::Read(file);
-  std::optional<StoredEntries> loaded = content ? ParseStore(*content, reason) : std::nullopt;
-  if (loaded) {
-    entries = std::move(*loaded);
+  TextFile::Outcome read = TextFile::Load(file);
+  if (read.failure == TextFile::Failure::Missing) return;
+  if (!read.content) {
+    unreadFile = true;
+    Log::Warning("preference store " + file.string() + " cannot be read (" + read.reason +
+                 "); starting empty, and nothing is written over it until it can be read");
     return;
   }
-  std::optional<std::filesystem::path> aside = MoveAside(file);
-  Log::Warning("preference store " + file.string() + " is damaged (" + reason + "); " +
-               (aside ? "moved to " + aside->string() : std::string("could not move it aside")) +
-               "; starting empty");
+  entries = FromFile(*read.content);
+  // The entries kept from a partly bad file replace it at once, not at the next write.
+  if (dirty) Save();
+}
+
+bool PreferenceStore::RetryRead() {
+  TextFile::Outcome read = TextFile::Load(file);
+  if (read.failure == TextFile::Failure::Unreadable) return false;
+  unreadFile = false;
+  Entries fromFile = read.content ? FromFile(*read.content) : Entries();
+  const std::size_t written = entries.size();
+  // The values written meanwhile are the newer ones: the file's own fill in the rest.
+  if (!wipedUnread) entries.merge(fromFile);
+  wipedUnread = false;
+  Log::Warning("preference store " + file.string() + " can be read again; its " +
+               std::to_string(entries.size() - written) + " other entries join the " + std::to_string(written) +
+               " written meanwhile");
+  return true;
+}
+
+PreferenceStore::Entries PreferenceStore::FromFile(const std::string& content) {
+  std::string reason;
+  std::optional<ParsedStore> parsed = ParseStore(content, reason);
+  if (!parsed) {
+    Log::Warning("preference store " + file.string() + " is damaged (" + reason + "); " +
+                 AsideText(PutAside(file, Aside::Move), "moved to") + "; starting empty");
+    return {};
+  }
+  if (!parsed->dropped.empty()) {
+    Log::Warning("preference store " + file.string() + " has bad entries; dropped " + QuotedKeys(parsed->dropped) +
+                 ", kept " + std::to_string(parsed->entries.size()) + "; " +
+                 AsideText(PutAside(file, Aside::Copy), "the original is kept as"));
+    dirty = true;
+  }
+  return std::move(parsed->entries);
 }
 
 void PreferenceStore::Put(std::string_view key, Value value) {

@@ -18,15 +18,23 @@ const nlohmann::json& EmptyObject() {
 Settings::Settings(nlohmann::json value) : root(value.is_object() ? std::move(value) : nlohmann::json::object()) {}
 
 Settings Settings::Load(const std::filesystem::path& file) {
-  const std::optional<std::string> text = TextFile::Read(file);
-  if (!text) {
-    Log::Warning("settings file " + file.string() + " cannot be read; using none");
-    return {};
+  std::variant<Settings, std::string> read = Read(file);
+  if (auto* settings = std::get_if<Settings>(&read)) return std::move(*settings);
+  Log::Warning("settings file " + file.string() + " cannot be read (" + std::get<std::string>(read) + "); using none");
+  return {};
+}
+
+std::variant<Settings, std::string> Settings::Read(const std::filesystem::path& file) {
+  TextFile::Outcome read = TextFile::Load(file);
+  if (read.failure == TextFile::Failure::Unreadable) return read.reason;
+  if (!read.content) {
+    Log::Warning("settings file " + file.string() + " does not exist; using none");
+    return Settings();
   }
-  nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
+  nlohmann::json root = nlohmann::json::parse(*read.content, nullptr, false);
   if (!root.is_object()) {
     Log::Warning("settings file " + file.string() + " is not a JSON object; using none");
-    return {};
+    return Settings();
   }
   return Settings(std::move(root));
 }

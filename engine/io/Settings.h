@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include <nlohmann/json.hpp>
 
@@ -15,8 +16,13 @@ class Settings {
   Settings() = default;
   explicit Settings(nlohmann::json root);
 
-  // Reads `file`; a missing or broken file gives empty settings and a logged warning.
+  // Reads `file`; a file that is missing, broken or cannot be read gives empty settings
+  // and a logged warning.
   static Settings Load(const std::filesystem::path& file);
+  // Reads `file` as Load does, except that a file that is there but cannot be read (a
+  // folder, no permission) gives why instead of settings: a file the user named that
+  // way is a mistake to report, not a missing file to run without.
+  static std::variant<Settings, std::string> Read(const std::filesystem::path& file);
 
   // The section named `name`; an empty object when there is none.
   const nlohmann::json& Section(std::string_view name) const;

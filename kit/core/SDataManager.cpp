@@ -1,7 +1,5 @@
 #include "kit/core/SDataManager.h"
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
@@ -49,19 +47,26 @@ void SDataManager::OnInited() {
 }
 
 void SDataManager::LoadConfig() {
-  if (FileExists(GetRemoteConfigPath())) {
-    LoadRemoteConfig();
-  } else {
+  const std::filesystem::path remote = GetRemoteConfigPath();
+  if (!FileExists(remote)) {
+    LoadLocalConfig();
+  } else if (std::optional<std::string> problem = LoadRemoteConfig()) {
+    engine::Log::Warning("the downloaded kit configuration " + remote.string() + " " + *problem +
+                         "; using the shipped one");
     LoadLocalConfig();
   }
   LoadGobalSuggestApp();
   CleanData();
 }
 
-void SDataManager::LoadRemoteConfig() {
-  std::optional<std::string> text = engine::TextFile::Read(GetRemoteConfigPath());
-  if (!text || text->empty()) return;
-  if (std::unique_ptr<SDataModel> loaded = ModelReader::ReadDataModel(*text)) data = std::move(loaded);
+std::optional<std::string> SDataManager::LoadRemoteConfig() {
+  engine::TextFile::Outcome read = engine::TextFile::Load(GetRemoteConfigPath());
+  if (!read.content) return "cannot be read (" + read.reason + ")";
+  if (read.content->empty()) return std::string("is empty");
+  std::unique_ptr<SDataModel> loaded = ModelReader::ReadDataModel(*read.content);
+  if (!loaded) return std::string("is not a JSON object");
+  data = std::move(loaded);
+  return std::nullopt;
 }
 
 void SDataManager::LoadLocalConfig() {
@@ -71,9 +76,12 @@ void SDataManager::LoadLocalConfig() {
   if (!resources) return;
   std::optional<std::filesystem::path> file = resources->Find(kLocalConfigResource, {".txt", ".json"});
   if (!file) return;
-  std::optional<std::string> text = engine::TextFile::Read(*file);
-  if (!text) return;
-  std::unique_ptr<SDataModel> loaded = ModelReader::ReadDataModel(*text);
+  engine::TextFile::Outcome read = engine::TextFile::Load(*file);
+  if (!read.content) {
+    engine::Log::Warning("the shipped kit configuration " + file->string() + " cannot be read (" + read.reason + ")");
+    return;
+  }
+  std::unique_ptr<SDataModel> loaded = ModelReader::ReadDataModel(*read.content);
   if (!loaded) {
     engine::Log::Warning("the shipped kit configuration " + file->string() + " is not a JSON object");
     return;
@@ -85,9 +93,13 @@ void SDataManager::LoadGobalSuggestApp() {
   if (!data) return;
   const std::filesystem::path file = GetGobalSuggestPath();
   if (!FileExists(file)) return;
-  std::optional<std::string> text = engine::TextFile::Read(file);
-  if (!text || text->empty()) return;
-  std::unique_ptr<SuggestGlobalModel> global = ModelReader::ReadSuggestGlobal(*text);
+  engine::TextFile::Outcome read = engine::TextFile::Load(file);
+  if (!read.content) {
+    engine::Log::Warning("the downloaded suggestion list " + file.string() + " cannot be read (" + read.reason + ")");
+    return;
+  }
+  if (read.content->empty()) return;
+  std::unique_ptr<SuggestGlobalModel> global = ModelReader::ReadSuggestGlobal(*read.content);
   if (!global) return;
   const bool english = data->App.ApplyLang == 1;
   for (SuggestItemModel& item : global->Packages) {

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,8 +19,9 @@ namespace Pelikit {
 
 // Loads the kit's configuration once per start and keeps the kit's "done" flags in the
 // preference store. The configuration is the downloaded remote file when it exists (it
-// replaces the shipped one whole), else the shipped resource; when neither yields one,
-// Data stays none and the kit runs without its services.
+// replaces the shipped one whole), else the shipped resource; a remote file that cannot
+// be read or is not a JSON object is passed over for the shipped one with a logged
+// warning. When neither yields one, Data stays none and the kit runs without its services.
 class SDataManager : public SSingleton<SDataManager> {
  public:
   // The shipped configuration's resource path.
@@ -28,8 +31,8 @@ class SDataManager : public SSingleton<SDataManager> {
   // the suggested-app service and the ad adapters edit their parts in place.
   SDataModel* Data() const { return data.get(); }
 
-  // The remote file when it exists, else the shipped resource; then the global
-  // suggestion insert and the removal of incomplete list entries.
+  // The remote file when it exists and yields a configuration, else the shipped
+  // resource; then the global suggestion insert and the removal of incomplete list entries.
   void LoadConfig();
 
   // The persistent data folder followed by "/data/config/config_app_remote-android.json";
@@ -64,7 +67,8 @@ class SDataManager : public SSingleton<SDataManager> {
   void OnInited() override;
 
  private:
-  void LoadRemoteConfig();
+  // Makes the remote file Data; why it cannot, or none once it has.
+  std::optional<std::string> LoadRemoteConfig();
   void LoadLocalConfig();
   void LoadGobalSuggestApp();
   void CleanData();

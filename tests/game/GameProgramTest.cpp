@@ -3,9 +3,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
+#include <vector>
 
+#include "questions/DataService.h"
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
 
@@ -15,9 +16,9 @@ namespace fs = std::filesystem;
 using testing_support::HeadlessCommand;
 using testing_support::RunProgram;
 
-std::string Bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
+// The questions a database file holds (a working copy also has the game's index on levels).
+std::vector<questions::question> StoredQuestions(const fs::path& file) {
+  return questions::DataService::OpenFile(file).GetAllQuestions();
 }
 
 TEST(GameProgram, HelpIsTheGamesUsageWithItsDemoSwitch) {
@@ -46,7 +47,7 @@ TEST(GameProgram, ABuiltGameCopiesTheDatabaseTheBuildMade) {
   ASSERT_EQ(run.status, 0) << run.output;
   const fs::path copy = folder / "data/questions_new_1.sqlite";
   ASSERT_TRUE(fs::exists(copy)) << run.output;
-  EXPECT_EQ(Bytes(copy), Bytes(TRITHUC_SHIPPED_DATABASE));
+  EXPECT_EQ(StoredQuestions(copy), StoredQuestions(TRITHUC_SHIPPED_DATABASE));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The engine alone under its app shell, for the driver's tests: a canvas with a button
-// that counts its clicks on a label, and a button whose handler throws.
+// that counts its clicks on a label, a button whose handler throws, and a label of two
+// lines with quotes in them.
 #include <stdexcept>
 #include <string>
 
@@ -20,6 +21,7 @@ void BuildScene(engine::App& app) {
   });
   engine::Button& fail = engine::UiFactory::CreateButton(canvas, "btnFail", "!", {300, 120}, {0, -100});
   fail.onClick.Add(&fail, [] { throw std::runtime_error("the failing button's handler"); });
+  engine::UiFactory::CreateLabel(canvas, "lblNote", "Hai dòng\n\"trích\"", 40, {600, 120}, {0, -300});
 }
 
 }  // namespace

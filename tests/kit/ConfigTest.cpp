@@ -18,6 +18,7 @@ using Pelikit::SConstant;
 using Pelikit::SDataManager;
 using Pelikit::SDataModel;
 using Pelikit::SManager;
+namespace fs = std::filesystem;
 
 // A local configuration with every service on, in portrait.
 constexpr std::string_view kFullLocal = R"({
@@ -107,18 +108,6 @@ TEST_F(ConfigTest, EachCombinationOfFilesYieldsItsConfiguration) {
          EXPECT_TRUE(manager.IsEN());
          EXPECT_FALSE(manager.IsVertical()) << "the local file's portrait switch is not merged in";
        }},
-      {"an unparsable remote file leaves no configuration; the local one is not tried", kFullLocal,
-       R"({"App": {"ApplyLang": )", std::nullopt,
-       [](const SDataModel* data, const SManager& manager) {
-         EXPECT_EQ(data, nullptr);
-         EXPECT_TRUE(manager.IsEN());
-         EXPECT_FALSE(manager.IsVertical());
-         EXPECT_FALSE(manager.IsFocreUpdate);
-       }},
-      {"a remote file that is not an object counts as unparsable", kFullLocal, "[1, 2]", std::nullopt,
-       [](const SDataModel* data, const SManager&) { EXPECT_EQ(data, nullptr); }},
-      {"an empty remote file leaves no configuration", kFullLocal, "", std::nullopt,
-       [](const SDataModel* data, const SManager&) { EXPECT_EQ(data, nullptr); }},
       {"no files: the kit runs without a configuration", std::nullopt, std::nullopt, std::nullopt,
        [](const SDataModel* data, const SManager& manager) {
          EXPECT_EQ(data, nullptr);
@@ -196,6 +185,44 @@ TEST_F(ConfigTest, EachCombinationOfFilesYieldsItsConfiguration) {
       c.check(manager.Data(), manager);
     });
     EXPECT_EQ(Stored().GetInt(SConstant::PLAY_PREF_OPEN_APP_COUNT), 1) << "every start is counted";
+  }
+}
+
+// A downloaded file that is there but yields no configuration is passed over for the
+// shipped one, with a warning naming it, and the start goes on to its end.
+TEST_F(ConfigTest, AnUnusableDownloadedConfigurationFallsBackToTheShippedOne) {
+  const fs::path remote = Data() / "data/config/config_app_remote-android.json";
+  struct Case {
+    const char* name;
+    std::function<void()> writeRemote;
+    const char* reason;
+  };
+  const std::vector<Case> cases = {
+      {"unparsable", [this] { WriteRemote(R"({"App": {"ApplyLang": )"); }, "is not a JSON object"},
+      {"not an object", [this] { WriteRemote("[1, 2]"); }, "is not a JSON object"},
+      {"empty", [this] { WriteRemote(""); }, "is empty"},
+      {"a folder", [&remote] { fs::create_directories(remote); }, "cannot be read (it is a folder)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(Data());
+    WriteLocal(kFullLocal);
+    c.writeRemote();
+    LogLines log;
+    Start([](KitWorld&) {
+      const SManager& manager = *SManager::Instance();
+      ASSERT_NE(manager.Data(), nullptr);
+      EXPECT_EQ(manager.Data()->GameCenter.LeaderboardID, "board");
+      EXPECT_TRUE(manager.IsVertical());
+      EXPECT_FALSE(manager.IsEN());
+    });
+    std::vector<std::string> warnings;
+    for (const auto& line : log.All()) {
+      if (line.level == engine::LogLevel::Warning) warnings.push_back(line.text);
+    }
+    EXPECT_EQ(warnings, (std::vector<std::string>{"the downloaded kit configuration " + remote.string() + " " +
+                                                  c.reason + "; using the shipped one"}));
+    EXPECT_EQ(Stored().GetInt(SConstant::PLAY_PREF_OPEN_APP_COUNT), 1) << "the start is counted";
   }
 }
 

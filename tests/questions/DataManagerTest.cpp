@@ -34,7 +34,7 @@ struct ScriptedRandom {
   }
 };
 
-// A working copy already in the private folder with: level 3 = one question, level 5 =
+// A packaged database, copied on the first start, with: level 3 = one question, level 5 =
 // three, level 9 = one whose stored answer is given per test.
 class QuestionSource : public ::testing::Test {
  protected:
@@ -56,9 +56,10 @@ class QuestionSource : public ::testing::Test {
   }
 
   void Open() {
-    std::filesystem::create_directories(scratch / "data");
-    DataService::OpenFile(scratch / "data/questions_new_1.sqlite").CreateDB(rows);
-    manager->SetStorage({scratch / "data", scratch / "package", {}});
+    std::filesystem::create_directories(scratch / "package/assets");
+    DataService::OpenFile(scratch / "package/assets/questions_new_1.sqlite").CreateDB(rows);
+    package.packageFolder = scratch / "package";
+    manager->SetStorage({scratch / "data", scratch / "package", package.Reader()});
     manager->SetRandom(random.Source());
     manager->SetCipher(cipher);
     manager->ChooseQuestionDataSource();
@@ -66,6 +67,7 @@ class QuestionSource : public ::testing::Test {
 
   const AES cipher = testing::ShippedCipher();
   ScratchFolder scratch;
+  testing::FolderPackageReader package;
   std::vector<question> rows;
   ScriptedRandom random;
   engine::World world{1};
@@ -160,7 +162,7 @@ TEST_F(QuestionSource, AStoredAnswerThatIsNotCipherTextRaisesOutOfTheDraw) {
 TEST_F(QuestionSource, ADrawWithoutCipherKeysRaises) {
   Open();
   ::DataManager* bare = world.CreateObject("Bare")->AddComponent<::DataManager>();
-  bare->SetStorage({scratch / "data", scratch / "package", {}});
+  bare->SetStorage({scratch / "data", scratch / "package", package.Reader()});
   bare->SetRandom(random.Source());
   bare->ChooseQuestionDataSource();
   EXPECT_THROW(bare->GetQuestionByOrder(3), CipherError);

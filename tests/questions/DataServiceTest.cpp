@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,11 +55,18 @@ std::vector<std::vector<std::string>> RawQuery(const std::filesystem::path& file
   return rows;
 }
 
+// One question for each level 1 to 15, the first two "packaged one" and "packaged two".
+std::vector<question> EveryLevel(const std::string& prefix) {
+  std::vector<question> rows = {MakeQuestion(prefix + " one", 1), MakeQuestion(prefix + " two", 2)};
+  for (int level = 3; level <= 15; ++level) rows.push_back(MakeQuestion(prefix + " " + std::to_string(level), level));
+  return rows;
+}
+
 // A package folder holding questions_new_1.sqlite, and an empty private folder.
 class DatabaseCopy : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::vector<question> rows = {MakeQuestion("packaged one", 1), MakeQuestion("packaged two", 2)};
+    std::vector<question> rows = EveryLevel("packaged");
     std::filesystem::create_directories(packaged.parent_path());
     DataService::OpenFile(packaged).CreateDB(rows);
     package.packageFolder = scratch / "package";
@@ -76,7 +85,7 @@ TEST_F(DatabaseCopy, FirstStartCopiesThePackagedFileAndTheSecondDoesNot) {
   const auto listener = engine::Log::AddListener([&](engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
   {
     DataService first("questions_new_1.sqlite", Storage());
-    EXPECT_EQ(first.GetAllQuestions().size(), 2u);
+    EXPECT_EQ(first.GetAllQuestions().size(), 15u);
   }
   engine::Log::RemoveListener(listener);
   ASSERT_EQ(package.addresses.size(), 1u);
@@ -90,19 +99,98 @@ TEST_F(DatabaseCopy, FirstStartCopiesThePackagedFileAndTheSecondDoesNot) {
   EXPECT_EQ(second.GetAllQuestions()[1].Question, "packaged two");
 }
 
-TEST_F(DatabaseCopy, AnExistingDifferentWorkingCopyIsOpenedUnchanged) {
+TEST_F(DatabaseCopy, AGoodWorkingCopyThatDiffersIsOpenedUnchanged) {
   std::filesystem::create_directories(working.parent_path());
-  std::vector<question> own = {MakeQuestion("player's own copy", 9)};
+  std::vector<question> own = EveryLevel("player's own copy");
+  own.push_back(MakeQuestion("one more", 9));
   DataService::OpenFile(working).CreateDB(own);
   const std::string before = ReadFile(working);
 
   DataService service("questions_new_1.sqlite", Storage());
   const auto all = service.GetAllQuestions();
-  ASSERT_EQ(all.size(), 1u);
-  EXPECT_EQ(all[0].Question, "player's own copy");
+  ASSERT_EQ(all.size(), 16u);
+  EXPECT_EQ(all[0].Question, "player's own copy one");
   EXPECT_TRUE(package.addresses.empty());
   EXPECT_EQ(ReadFile(working), before);
 }
+
+// Each way a working copy is found damaged, made from a good copy of the package.
+struct Damage {
+  const char* name;
+  std::function<void(const std::filesystem::path&)> spoil;
+  const char* reason;  // part of the logged warning
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
+class DamagedWorkingCopy : public DatabaseCopy, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedWorkingCopy, IsSetAsideAndCopiedAgainFromThePackage) {
+  std::filesystem::create_directories(working.parent_path());
+  std::filesystem::copy_file(packaged, working);
+  GetParam().spoil(working);
+  testing::WriteFile(working.string() + "-journal", "a journal of the damaged copy");
+  testing::WriteFile(working.string() + ".damaged-1", "an earlier one");
+  const std::string damaged = ReadFile(working);
+
+  std::vector<std::string> warnings;
+  const auto listener = engine::Log::AddListener([&](engine::LogLevel level, std::string_view text) {
+    if (level == engine::LogLevel::Warning) warnings.emplace_back(text);
+  });
+  {
+    DataService service("questions_new_1.sqlite", Storage());
+    EXPECT_EQ(service.GetQuestionByOrder(2).at(0).Question, "packaged two");
+  }
+  engine::Log::RemoveListener(listener);
+
+  EXPECT_EQ(ReadFile(working), ReadFile(packaged));
+  EXPECT_EQ(ReadFile(working.string() + ".damaged-1"), "an earlier one");
+  EXPECT_EQ(ReadFile(working.string() + ".damaged-2"), damaged);
+  // SQLite may have cleared the journal while checking; what is left goes with the copy.
+  EXPECT_FALSE(std::filesystem::exists(working.string() + "-journal")) << "SQLite would play it into the new copy";
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find(working.string() + " is damaged"), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[0].find(GetParam().reason), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[0].find("set aside as " + working.string() + ".damaged-2"), std::string::npos) << warnings[0];
+  EXPECT_EQ(package.addresses.size(), 1u);
+}
+
+void Keep(const std::filesystem::path& file, std::size_t bytes) { std::filesystem::resize_file(file, bytes); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, DamagedWorkingCopy,
+    ::testing::Values(
+        Damage{"ZeroLength", [](const auto& file) { Keep(file, 0); }, "no table \"question\""},
+        Damage{"Truncated", [](const auto& file) { Keep(file, std::filesystem::file_size(file) / 2); }, "malformed"},
+        Damage{"RandomBytes",
+               [](const auto& file) {
+                 std::string noise(8192, '\0');
+                 std::uint32_t state = 12345;
+                 for (char& c : noise) c = static_cast<char>((state = state * 1103515245u + 12345u) >> 24);
+                 testing::WriteFile(file, noise);
+               },
+               "not a database"},
+        Damage{"TableMissing", [](const auto& file) { RawQuery(file, "DROP TABLE question"); },
+               "no table \"question\""},
+        Damage{"Empty", [](const auto& file) { RawQuery(file, "DELETE FROM question"); },
+               "no question of level 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15"},
+        Damage{"ALevelEmpty", [](const auto& file) { RawQuery(file, "DELETE FROM question WHERE q = 7"); },
+               "no question of level 7"},
+        Damage{"WrongColumnTypes",
+               [](const auto& file) {
+                 RawQuery(file,
+                          "DROP TABLE question; CREATE TABLE question (id integer primary key, Question varchar, "
+                          "CaseA blob, CaseB varchar, CaseC varchar, CaseD varchar, TrueCase varchar, q varchar)");
+                 for (int level = 1; level <= 15; ++level) {
+                   RawQuery(file, "INSERT INTO question (Question, CaseA, TrueCase, q) VALUES ('x', x'00', 'B', '" +
+                                      std::to_string(level) + "')");
+                 }
+               },
+               "column \"CaseA\" is declared \"blob\", not \"varchar\""},
+        Damage{"ColumnMissing",
+               [](const auto& file) { RawQuery(file, "ALTER TABLE question DROP COLUMN q"); },
+               "lacks column \"q\""}),
+    [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 TEST_F(DatabaseCopy, AFailedCopyLeavesNoFileAndTheNextStartTriesAgain) {
   struct Failure {
@@ -122,7 +210,7 @@ TEST_F(DatabaseCopy, AFailedCopyLeavesNoFileAndTheNextStartTriesAgain) {
     EXPECT_FALSE(std::filesystem::exists(working.string() + ".part")) << failure.name;
   }
   DataService retried("questions_new_1.sqlite", Storage());
-  EXPECT_EQ(retried.GetAllQuestions().size(), 2u);
+  EXPECT_EQ(retried.GetAllQuestions().size(), 15u);
   EXPECT_EQ(ReadFile(working), ReadFile(packaged));
 }
 

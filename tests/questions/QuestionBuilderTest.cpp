@@ -3,7 +3,11 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <limits>
 #include <set>
 #include <sstream>
 #include <string>
@@ -71,7 +75,7 @@ TEST_F(Builder, MakesOneRowPerRecordInInputOrderWithAnswerAEnciphered) {
   GenerateData builder(random.Source(), cipher);
   const auto report = builder.BuildData(Inputs(5), output, log);
   EXPECT_EQ(report.records, 5u);
-  EXPECT_TRUE(report.warnings.empty());
+  EXPECT_EQ(report.warnings, (std::vector<std::string>{"levels 2, 3, 4, 5, 7, 8, 9, 10, 12, 13, 14, 15 have no question"}));
 
   const auto rows = builder.GetAllQuestions_1();
   ASSERT_TRUE(rows);
@@ -173,6 +177,7 @@ TEST_F(Builder, FaultyRecordsAreBuiltWithAWarningNamingFileAndIndex) {
       two + ": record 0: \"correct_answer\" is 5, outside 1 to 4",
       two + ": record 1: key \"question\" is not a text",
       two + ": record 2: \"correct_answer\" is 0, outside 1 to 4",
+      "levels 2, 3, 4, 5, 7, 8, 9, 10, 12, 13, 14, 15 have no question",
   };
   EXPECT_EQ(report.warnings, expected);
   EXPECT_EQ(logged, expected);
@@ -206,9 +211,91 @@ TEST_F(Builder, StrictOrBrokenInputWritesNothing) {
     EXPECT_THROW(builder.BuildData(c.inputs, output, log, c.strictness), std::runtime_error) << c.name;
     EXPECT_FALSE(std::filesystem::exists(output)) << c.name;
   }
-  // Without --strict the same faulty file builds, with its warning.
+  // Without --strict the same faulty file builds, with its warnings.
   GenerateData lenient(random.Source(), cipher);
-  EXPECT_EQ(lenient.BuildData({scratch / "in/faulty.json"}, output, log).warnings.size(), 1u);
+  const auto warnings = lenient.BuildData({scratch / "in/faulty.json"}, output, log).warnings;
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_EQ(warnings[0], (scratch / "in/faulty.json").string() + ": record 0: missing key \"correct_answer\"");
+}
+
+// Each fault the builder looks for, put into a set of 15 good records that fill every
+// level once: --strict refuses it naming the record, without it the same is a warning.
+TEST_F(Builder, StrictRefusesEachFaultNamingItAndLenientBuildsWithAWarning) {
+  const std::string file = (scratch / "in/all.json").string();
+  struct Case {
+    const char* name;
+    std::function<void(std::vector<Json>&)> spoil;
+    std::string warning;
+  };
+  const std::vector<Case> cases = {
+      {"an empty list", [](auto& records) { records.clear(); }, "the input holds no question"},
+      {"a level left empty", [](auto& records) { records.pop_back(); }, "level 5 has no question"},
+      {"a duplicate question", [](auto& records) { records[9]["question"] = "  Câu 2 "; },
+       file + ": record 9: the same question as " + file + ": record 2"},
+      {"a blank text", [](auto& records) { records[4]["answer_c"] = "   "; }, file + ": record 4: \"answer_c\" is empty"},
+      {"an empty question", [](auto& records) { records[0]["question"] = ""; }, file + ": record 0: \"question\" is empty"},
+      {"two identical answers", [](auto& records) { records[5]["answer_d"] = records[5]["answer_b"]; },
+       file + ": record 5: answers B and D are the same, \"B: Câu 5\""},
+      {"a right answer of 5", [](auto& records) { records[3]["correct_answer"] = 5; },
+       file + ": record 3: \"correct_answer\" is 5, outside 1 to 4"},
+      {"a right answer past 64 bits signed",
+       [](auto& records) { records[3]["correct_answer"] = std::numeric_limits<std::uint64_t>::max(); },
+       file + ": record 3: \"correct_answer\" is 18446744073709551615, outside 1 to 4"},
+      {"a right answer past 32 bits", [](auto& records) { records[3]["correct_answer"] = 4294967298LL; },
+       file + ": record 3: \"correct_answer\" is 4294967298, outside 1 to 4"},
+      {"a bell in a question", [](auto& records) { records[6]["question"] = "Câu\a 6"; },
+       file + ": record 6: \"question\" holds the control character U+0007"},
+      {"a line break in an answer", [](auto& records) { records[7]["answer_a"] = "Hà\nNội"; },
+       file + ": record 7: \"answer_a\" holds the control character U+000A"},
+      {"a C1 control in an answer", [](auto& records) { records[8]["answer_b"] = "x\u0085y"; },
+       file + ": record 8: \"answer_b\" holds the control character U+0085"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Json> records;
+    for (int i = 0; i < 15; ++i) records.push_back(Record("Câu " + std::to_string(i), i % 4 + 1));
+    c.spoil(records);
+    WriteFile(file, InputFile(records));
+    std::filesystem::remove(output);
+    int drawn = 0;
+    const questions::RandomRange everyLevel = [&drawn](int lo, int hiExclusive) { return lo + drawn++ % (hiExclusive - lo); };
+
+    GenerateData strict(everyLevel, cipher);
+    try {
+      strict.BuildData({file}, output, log, GenerateData::Strictness::Strict);
+      ADD_FAILURE() << "built";
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(std::string(error.what()), "a fault in the input: " + c.warning + "; nothing built");
+    }
+    EXPECT_FALSE(std::filesystem::exists(output));
+
+    drawn = 0;
+    GenerateData lenient(everyLevel, cipher);
+    EXPECT_EQ(lenient.BuildData({file}, output, log).warnings, std::vector<std::string>{c.warning});
+    EXPECT_EQ(questions::DataService::OpenFile(output).GetAllQuestions().size(), records.size());
+  }
+}
+
+// The database is written beside the output and moved over it once whole: a build that
+// fails on the way leaves the output as it was and no new file.
+TEST_F(Builder, AFailedWriteLeavesTheOutputAsItWasAndNoNewFile) {
+  const auto inputs = Inputs(4);
+  std::filesystem::create_directories(scratch / "out/questions_new_3.sqlite/in the way");
+  const std::string earlier = "an earlier build";
+  WriteFile(scratch / "out/other.sqlite", earlier);
+  GenerateData builder(random.Source(), cipher);
+  EXPECT_THROW(builder.BuildData(inputs, output, log), std::runtime_error);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(scratch / "out")) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"other.sqlite", "questions_new_3.sqlite"}));
+  EXPECT_TRUE(std::filesystem::is_directory(output));
+
+  builder.BuildData(inputs, scratch / "out/other.sqlite", log);
+  EXPECT_EQ(questions::DataService::OpenFile(scratch / "out/other.sqlite").GetAllQuestions().size(), 4u);
+  EXPECT_EQ(builder.GetAllQuestions_1()->size(), 4u) << "the builder reads the output it put in place";
 }
 
 TEST_F(Builder, InputWithoutAListOfQuestionsWarnsAndBuildsNothingFromIt) {
@@ -217,7 +304,7 @@ TEST_F(Builder, InputWithoutAListOfQuestionsWarnsAndBuildsNothingFromIt) {
   GenerateData builder(random.Source(), cipher);
   const auto report = builder.BuildData({scratch / "in/one.json", scratch / "in/two.json"}, output, log);
   EXPECT_EQ(report.records, 1u);
-  ASSERT_EQ(report.warnings.size(), 1u);
+  ASSERT_EQ(report.warnings.size(), 2u);
   EXPECT_EQ(report.warnings[0], (scratch / "in/one.json").string() + ": no \"list_question\" array");
 }
 
@@ -244,18 +331,19 @@ CommandResult RunBuilder(const std::string& arguments) {
 std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
 
 TEST_F(Builder, CommandBuildsFromTwoFilesOnTheCommandLine) {
-  const auto inputs = Inputs(9);
+  // Enough records for every level to be drawn (the seed decides which).
+  const auto inputs = Inputs(150);
   const std::string common = "--in " + Quoted(inputs[0]) + " --in " + Quoted(inputs[1]) + " --settings " +
                              Quoted(std::filesystem::path(TRITHUC_ASSETS_DIR) / "settings.json") + " --seed 77";
   const CommandResult first = RunBuilder(common + " --out " + Quoted(scratch / "a.sqlite"));
   ASSERT_EQ(first.status, 0) << first.output;
-  EXPECT_NE(first.output.find(" ==================== listNew: 9\n"), std::string::npos);
+  EXPECT_NE(first.output.find(" ==================== listNew: 150\n"), std::string::npos);
   const CommandResult again = RunBuilder(common + " --strict --out " + Quoted(scratch / "b.sqlite"));
   ASSERT_EQ(again.status, 0);
 
   const auto a = questions::DataService::OpenFile(scratch / "a.sqlite").GetAllQuestions();
   const auto b = questions::DataService::OpenFile(scratch / "b.sqlite").GetAllQuestions();
-  ASSERT_EQ(a.size(), 9u);
+  ASSERT_EQ(a.size(), 150u);
   EXPECT_EQ(a, b) << "the same seed draws the same levels";
   for (std::size_t i = 0; i < a.size(); ++i) {
     const auto [lo, hiExclusive] = GenerateData::LevelRange(i, a.size());
@@ -278,10 +366,14 @@ TEST_F(Builder, CommandFailsOnFaultyInputUnderStrictAndOnBadOptions) {
   EXPECT_EQ(RunBuilder("--seed many").status, 2);
   EXPECT_EQ(RunBuilder("--frobnicate 1").status, 2);
   EXPECT_EQ(RunBuilder("--out").status, 2);
-  // Keys missing from the settings: nothing is enciphered with a made-up key.
+  // Keys missing from the settings: nothing is enciphered with a made-up key, and the
+  // failed build leaves no file behind.
   WriteFile(scratch / "nokeys.json", R"({"cipher": {}})");
   EXPECT_EQ(RunBuilder("--in " + Quoted(Inputs(2)[0]) + " --out " + Quoted(scratch / "y.sqlite") + " --settings " +
                        Quoted(scratch / "nokeys.json")).status, 1);
+  EXPECT_FALSE(std::filesystem::exists(scratch / "y.sqlite"));
+  EXPECT_EQ(RunBuilder("--in " + Quoted(Inputs(2)[0]) + " --out " + Quoted(scratch / "z.sqlite") + " --settings " +
+                       Quoted(scratch.Path())).status, 1) << "a folder for a settings file";
 }
 
 // ---- the CSV loader --------------------------------------------------------------

@@ -13,6 +13,9 @@ struct BuilderRecord {
   std::string answer_c;
   std::string answer_d;
   std::int32_t correct_answer = 0;  // 1 = A .. 4 = D
+
+  // Where it was read, "FILE: record INDEX", for the messages that name it.
+  std::string where;
 };
 
 }  // namespace questionbuilder

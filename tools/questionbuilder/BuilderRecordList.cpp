@@ -1,6 +1,12 @@
 #include "tools/questionbuilder/BuilderRecordList.h"
 
+#include <array>
+#include <cstdio>
+#include <limits>
+#include <optional>
 #include <stdexcept>
+#include <unordered_map>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +17,31 @@ using Json = nlohmann::json;
 
 std::string Where(const std::string& source, std::size_t index) {
   return source + ": record " + std::to_string(index);
+}
+
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The first control character of UTF-8 `text` (C0, DEL or C1) as "U+XXXX"; none if none.
+std::optional<std::string> ControlCharacter(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    unsigned code = 0x110000;
+    if (byte < 0x20 || byte == 0x7F) code = byte;
+    // C1 controls U+0080 to U+009F are encoded C2 80 to C2 9F.
+    if (byte == 0xC2 && i + 1 < text.size()) {
+      const auto next = static_cast<unsigned char>(text[i + 1]);
+      if (next >= 0x80 && next <= 0x9F) code = next;
+    }
+    if (code > 0x10FFFF) continue;
+    char spelled[16];
+    std::snprintf(spelled, sizeof spelled, "U+%04X", code);
+    return std::string(spelled);
+  }
+  return std::nullopt;
 }
 
 void ReadText(const Json& record, const char* key, std::string& field, const std::string& where,
@@ -25,6 +56,11 @@ void ReadText(const Json& record, const char* key, std::string& field, const std
     return;
   }
   field = found->get<std::string>();
+  if (std::optional<std::string> control = ControlCharacter(field)) {
+    warnings.push_back(where + ": \"" + key + "\" holds the control character " + *control);
+  } else if (Trimmed(field).empty()) {
+    warnings.push_back(where + ": \"" + key + "\" is empty");
+  }
 }
 
 void ReadAnswer(const Json& record, std::int32_t& field, const std::string& where, std::vector<std::string>& warnings) {
@@ -37,25 +73,44 @@ void ReadAnswer(const Json& record, std::int32_t& field, const std::string& wher
     warnings.push_back(where + ": key \"correct_answer\" is not an integer");
     return;
   }
-  const auto value = found->get<std::int64_t>();
-  if (value < 1 || value > 4) {
-    warnings.push_back(where + ": \"correct_answer\" is " + std::to_string(value) + ", outside 1 to 4");
+  const bool fits = found->is_number_unsigned()
+                        ? found->get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max()
+                        : std::in_range<std::int32_t>(found->get<std::int64_t>());
+  if (fits) field = static_cast<std::int32_t>(found->get<std::int64_t>());
+  if (!fits || field < 1 || field > 4) {
+    warnings.push_back(where + ": \"correct_answer\" is " + found->dump() + ", outside 1 to 4");
   }
-  field = static_cast<std::int32_t>(value);
 }
 
-BuilderRecord ReadRecord(const Json& record, const std::string& where, std::vector<std::string>& warnings) {
+// Two answers of one record that read the same give the player no real choice.
+void CheckAnswersDiffer(const BuilderRecord& item, std::vector<std::string>& warnings) {
+  const std::array<std::pair<char, const std::string*>, 4> answers = {
+      {{'A', &item.answer_a}, {'B', &item.answer_b}, {'C', &item.answer_c}, {'D', &item.answer_d}}};
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    const std::string_view first = Trimmed(*answers[i].second);
+    if (first.empty()) continue;
+    for (std::size_t j = i + 1; j < answers.size(); ++j) {
+      if (Trimmed(*answers[j].second) != first) continue;
+      warnings.push_back(item.where + ": answers " + answers[i].first + " and " + answers[j].first +
+                         " are the same, \"" + std::string(first) + "\"");
+    }
+  }
+}
+
+BuilderRecord ReadRecord(const Json& record, std::string where, std::vector<std::string>& warnings) {
   BuilderRecord item;
+  item.where = std::move(where);
   if (!record.is_object()) {
-    warnings.push_back(where + ": not an object");
+    warnings.push_back(item.where + ": not an object");
     return item;
   }
-  ReadText(record, "question", item.question, where, warnings);
-  ReadText(record, "answer_a", item.answer_a, where, warnings);
-  ReadText(record, "answer_b", item.answer_b, where, warnings);
-  ReadText(record, "answer_c", item.answer_c, where, warnings);
-  ReadText(record, "answer_d", item.answer_d, where, warnings);
-  ReadAnswer(record, item.correct_answer, where, warnings);
+  ReadText(record, "question", item.question, item.where, warnings);
+  ReadText(record, "answer_a", item.answer_a, item.where, warnings);
+  ReadText(record, "answer_b", item.answer_b, item.where, warnings);
+  ReadText(record, "answer_c", item.answer_c, item.where, warnings);
+  ReadText(record, "answer_d", item.answer_d, item.where, warnings);
+  ReadAnswer(record, item.correct_answer, item.where, warnings);
+  CheckAnswersDiffer(item, warnings);
   return item;
 }
 
@@ -80,6 +135,16 @@ BuilderRecordList BuilderRecordList::FromJson(std::string_view text, const std::
     list.list_question.push_back(ReadRecord((*found)[i], Where(source, i), warnings));
   }
   return list;
+}
+
+void BuilderRecordList::FindDuplicates(const std::vector<BuilderRecord>& records, std::vector<std::string>& warnings) {
+  std::unordered_map<std::string_view, const BuilderRecord*> first;
+  for (const BuilderRecord& record : records) {
+    const std::string_view text = Trimmed(record.question);
+    if (text.empty()) continue;
+    const auto [found, added] = first.emplace(text, &record);
+    if (!added) warnings.push_back(record.where + ": the same question as " + found->second->where);
+  }
 }
 
 }  // namespace questionbuilder

@@ -1,24 +1,90 @@
 #include "tools/questionbuilder/GenerateData.h"
 
-#include <fstream>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
 #include <ostream>
-#include <sstream>
 #include <stdexcept>
+#include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/io/TextFile.h"
 #include "tools/questionbuilder/BuilderRecordList.h"
 
 namespace questionbuilder {
 namespace {
 
+constexpr int kLastLevel = 15;
+
 std::string ReadWholeFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + file.string());
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw std::runtime_error("cannot read " + file.string());
-  return std::move(text).str();
+  engine::TextFile::Outcome read = engine::TextFile::Load(file);
+  if (!read.content) throw std::runtime_error("cannot read " + file.string() + ": " + read.reason);
+  return std::move(*read.content);
 }
+
+// A game draws one question of every level 1 to 15: each level left empty is a fault.
+void FindEmptyLevels(const std::vector<questions::question>& records, std::vector<std::string>& warnings) {
+  if (records.empty()) {
+    warnings.push_back("the input holds no question");
+    return;
+  }
+  std::array<bool, kLastLevel + 1> filled{};
+  for (const questions::question& record : records) {
+    if (record.q >= 1 && record.q <= kLastLevel) filled[static_cast<std::size_t>(record.q)] = true;
+  }
+  std::string empty;
+  int count = 0;
+  for (int level = 1; level <= kLastLevel; ++level) {
+    if (filled[static_cast<std::size_t>(level)]) continue;
+    empty += (count++ == 0 ? "" : ", ") + std::to_string(level);
+  }
+  if (count == 1) warnings.push_back("level " + empty + " has no question");
+  if (count > 1) warnings.push_back("levels " + empty + " have no question");
+}
+
+// The database file being built: "<output>.part-XXXXXX" beside the output, removed with
+// its journal unless Commit moved it over the output.
+class PartialOutput {
+ public:
+  explicit PartialOutput(const std::filesystem::path& output) : output(output) {
+    std::string pattern = output.string() + ".part-XXXXXX";
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) throw std::runtime_error("cannot create a file beside " + output.string() + ": " + std::strerror(errno));
+    // mkstemp makes it private; the database is made to be shipped and read by anyone.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+    ::close(fd);
+    path = pattern;
+  }
+  ~PartialOutput() {
+    if (committed) return;
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    std::filesystem::remove(path.string() + "-journal", ignored);
+  }
+  PartialOutput(const PartialOutput&) = delete;
+  PartialOutput& operator=(const PartialOutput&) = delete;
+
+  const std::filesystem::path& Path() const { return path; }
+
+  // Renames the finished file over the output.
+  void Commit() {
+    std::error_code error;
+    std::filesystem::rename(path, output, error);
+    if (error) throw std::runtime_error("cannot put the database in place at " + output.string() + ": " + error.message());
+    committed = true;
+  }
+
+ private:
+  std::filesystem::path output;
+  std::filesystem::path path;
+  bool committed = false;
+};
 
 questions::question MakeRecord(const BuilderRecord& item, std::size_t index, int level,
                                const questions::AES& cipher) {
@@ -60,21 +126,29 @@ GenerateData::Report GenerateData::BuildData(const std::vector<std::filesystem::
     items.insert(items.end(), std::make_move_iterator(list.list_question.begin()),
                  std::make_move_iterator(list.list_question.end()));
   }
-  for (const std::string& warning : report.warnings) engine::Log::Warning(warning);
-  if (strictness == Strictness::Strict && !report.warnings.empty()) {
-    throw std::runtime_error(std::to_string(report.warnings.size()) + " faulty input keys; nothing built");
-  }
+  BuilderRecordList::FindDuplicates(items, report.warnings);
 
-  if (output.has_parent_path()) std::filesystem::create_directories(output.parent_path());
-  connector.emplace(questions::DataService::OpenFile(output));
   std::vector<questions::question> records;
   records.reserve(items.size());
   for (std::size_t i = 0; i < items.size(); ++i) {
     const auto [lo, hiExclusive] = LevelRange(i, items.size());
     records.push_back(MakeRecord(items[i], i, random(lo, hiExclusive), cipher));
   }
+  FindEmptyLevels(records, report.warnings);
+  for (const std::string& warning : report.warnings) engine::Log::Warning(warning);
+  if (strictness == Strictness::Strict && !report.warnings.empty()) {
+    const std::size_t count = report.warnings.size();
+    throw std::runtime_error(count == 1 ? "a fault in the input: " + report.warnings.front() + "; nothing built"
+                                        : std::to_string(count) + " faults in the input, the first: " +
+                                              report.warnings.front() + "; nothing built");
+  }
+
+  if (output.has_parent_path()) std::filesystem::create_directories(output.parent_path());
   log << " ==================== listNew: " << records.size() << '\n';
-  connector->CreateDB(records);
+  PartialOutput partial(output);
+  questions::DataService::OpenFile(partial.Path()).CreateDB(records);
+  partial.Commit();
+  connector.emplace(questions::DataService::OpenFile(output));
   report.records = records.size();
   return report;
 }

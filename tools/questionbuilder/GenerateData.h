@@ -26,7 +26,7 @@ class GenerateData {
 
   struct Report {
     std::size_t records = 0;            // rows written
-    std::vector<std::string> warnings;  // one per faulty key, naming file and index
+    std::vector<std::string> warnings;  // one per fault, naming its record ("FILE: record N") or level
   };
 
   // `random` draws the levels; `cipher` enciphers answer A with the game's keys.
@@ -34,9 +34,14 @@ class GenerateData {
 
   // Builds the database at `output` from `inputs`, in their order. The log lines (the
   // inputs' folder, the first file's whole text, the record count) go to `log`; each
-  // warning also goes to the engine log. Raises std::runtime_error, before anything is
-  // written, for an input that cannot be read or is not JSON, and under Strict for any
-  // warning; cipher and database errors are raised as they come.
+  // warning also goes to the engine log. Faults, besides those of single records (see
+  // BuilderRecordList): a question whose text another record already has, a level of 1
+  // to 15 that no record was drawn for, and an input without any question. Raises
+  // std::runtime_error, before anything is written, for an input that cannot be read or
+  // is not JSON, and under Strict for any fault (the message names the first). The
+  // database is written to a temporary file beside `output` and renamed over it only
+  // once complete, so a failed build leaves `output` as it was and no new file; cipher
+  // and database errors are raised as they come.
   Report BuildData(const std::vector<std::filesystem::path>& inputs, const std::filesystem::path& output,
                    std::ostream& log, Strictness strictness = Strictness::Lenient);
 

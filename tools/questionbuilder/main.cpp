@@ -33,7 +33,8 @@ constexpr std::string_view usage =
     "  --in FILE        an input JSON file (repeatable; default: the two shipped content files)\n"
     "  --out FILE       the database to write (default: questions_new_3.sqlite in the data folder)\n"
     "  --seed N         seed of the level draws (default: a fresh one)\n"
-    "  --strict         fail, writing nothing, when an input record is faulty\n"
+    "  --strict         fail, writing nothing, on any fault the warnings name (faulty or\n"
+    "                   duplicate records, a level of 1 to 15 left empty, no questions)\n"
     "  --settings FILE  the settings with the cipher keys (default: the shipped settings.json)\n"
     "  --check-csv DIR  also load DIR/Editor/CheckData/CSV/data.csv and report its size\n";
 

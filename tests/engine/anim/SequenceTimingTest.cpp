@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -215,6 +217,63 @@ TEST(SequenceTiming, UnscaledSequencesIgnoreTheTimeScale) {
   w.Run(150);
   EXPECT_EQ(unscaled, Frames{60});
   EXPECT_EQ(game, Frames{120});
+}
+
+TEST(SequenceTiming, AFrameLongerThanManyPassesRunsTwoPassesAndCountsTheRest) {
+  // The blink (on, 0.5 s, off, 0.2 s) after ten ordinary frames, then one long frame:
+  // the rest of the pass under way and the pass the frame ends in run their steps;
+  // the whole passes between are counted, not run, so the frame ends at once.
+  struct Case {
+    const char* name;
+    double pass;
+    double frame;
+  };
+  const std::vector<Case> cases = {
+      {"a day", 0.7, 86400.0},
+      {"the driver's step 1e9", 0.7, 1e9},
+      {"passes of 10 microseconds: the count stops at the largest int", 1e-5, 1e9},
+  };
+  for (const Case& c : cases) {
+    AnimWorld w;
+    Frames on, off;
+    Sequence blink = w.anim.CreateSequence();
+    blink.AppendCallback(w.Mark(on)).AppendInterval(c.pass * 5 / 7).AppendCallback(w.Mark(off))
+        .AppendInterval(c.pass * 2 / 7).SetLoops(-1);
+    w.Run(10);
+    on.clear();
+    off.clear();
+    w.world.Step(c.frame);
+    const double total = 10 * kFrame + c.frame;
+    const double passes = std::floor(total / c.pass);
+    const double most = std::numeric_limits<int>::max();
+    EXPECT_NEAR(blink.CompletedLoops(), std::min(passes, most), passes < most ? 1.0 : 0.0) << c.name;
+    EXPECT_EQ(on, Frames{11}) << c.name << ": once, as the pass the frame ends in starts";
+    EXPECT_LE(off.size(), 2u) << c.name << ": at most the rest of the pass under way and the last";
+    EXPECT_GE(blink.Elapsed(), 0.0) << c.name;
+    EXPECT_LT(blink.Elapsed(), c.pass) << c.name;
+    EXPECT_TRUE(blink.IsPlaying()) << c.name;
+  }
+}
+
+TEST(SequenceTiming, ALongFrameEndsACountedLoopOnItsLastPass) {
+  AnimWorld w;
+  w.anim.SetDefaultEase(Ease::Linear);
+  float fill = 0.0f;
+  Frames on, completed, killed;
+  Sequence three = w.anim.CreateSequence();
+  three.AppendCallback(w.Mark(on))
+      .Append(Tween::Float(nullptr, [&] { return fill; }, [&](float v) { fill = v; }, 1.0f, 0.5))
+      .AppendInterval(0.2)
+      .SetLoops(3)
+      .OnComplete(w.Mark(completed))
+      .OnKill(w.Mark(killed));
+  w.Run(6);
+  w.world.Step(100.0);
+  EXPECT_EQ(on, (Frames{1, 7})) << "the first pass, then the last";
+  EXPECT_EQ(fill, 1.0f) << "the last pass ends on the end value";
+  EXPECT_EQ(completed, Frames{7});
+  EXPECT_EQ(killed, Frames{7});
+  EXPECT_FALSE(three);
 }
 
 }  // namespace

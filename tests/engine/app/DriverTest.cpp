@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -110,6 +111,32 @@ TEST(ScriptDriver, AScriptsLastCommandGetsAllTheFramesItAsksFor) {
   }
 }
 
+TEST(ScriptDriver, ACommandThatThrowsEndsTheRunAsFailedNamingItsLine) {
+  ScriptDriver driver;
+  driver.AddCommand("mark", {0, 0, nullptr, NoPause});
+  driver.AddCommand("send", {0, 0, nullptr, [](const ScriptCommand&) -> ScriptDriver::Pause {
+                               throw std::runtime_error("the peer went away");
+                             }});
+  driver.AddCommand("find", {0, 0, nullptr, [](const ScriptCommand& c) -> ScriptDriver::Pause {
+                               throw ScriptError(ScriptError::kNoSuchObject, ScriptDriver::Where(c) + "nothing");
+                             }});
+  std::istringstream in("mark\n\nsend\nfind\n");
+  driver.Load(in);
+  try {
+    driver.BeforeFrame(0);
+    ADD_FAILURE() << "the failing command ran quietly";
+  } catch (const ScriptError& error) {
+    EXPECT_EQ(error.Status(), ScriptError::kFailed);
+    EXPECT_STREQ(error.what(), "line 3: send: the peer went away");
+  }
+  try {
+    driver.BeforeFrame(0);
+    ADD_FAILURE() << "the missing object went unnoticed";
+  } catch (const ScriptError& error) {
+    EXPECT_EQ(error.Status(), ScriptError::kNoSuchObject) << "a script error keeps its own status";
+  }
+}
+
 TEST(AppOptions, AcceptsOnlyTheProgramsOwnSwitchesBesideTheShells) {
   const char* withSwitch[] = {"host", "--headless", "--demo", "--demo"};
   auto parsed = AppOptions::Parse(4, withSwitch, {"--demo", "--other"});
@@ -129,8 +156,8 @@ TEST(AppOptions, AcceptsOnlyTheProgramsOwnSwitchesBesideTheShells) {
 // label "lblClicks", and a button "btnFail" whose handler throws.
 class Program : public ::testing::Test {
  protected:
-  std::string Script(const std::string& text) {
-    const fs::path file = folder / "script.txt";
+  std::string Script(const std::string& text, const std::string& name = "script.txt") {
+    const fs::path file = folder / name;
     std::ofstream(file) << text;
     return file.string();
   }
@@ -161,6 +188,83 @@ TEST_F(Program, BadLineExitsWithTwoAndMissingObjectWithThree) {
   EXPECT_EQ(option.status, 2);
   EXPECT_NE(option.output.find("engine_host: --seconds needs a number of seconds"), std::string::npos)
       << "messages carry the program's name: " << option.output;
+}
+
+TEST_F(Program, EveryLineIsCheckedBeforeTheFirstFrame) {
+  struct Case {
+    const char* line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"key notakey", "unknown key 'notakey'"},
+      {"key F1", "unknown key 'F1'"},
+      {"wait 86400.5", "expected a number of seconds up to 86400"},
+      {"step 1e9", "expected a positive number of seconds up to 86400"},
+      {"wait -1", "expected a number of seconds"},
+      {"frame many", "expected a number of frames"},
+  };
+  for (const Case& c : cases) {
+    auto run = RunProgram(Command("--trace - --script " + Script(std::string("click btnCount\nframe\n") + c.line)));
+    EXPECT_EQ(run.status, 2) << c.line;
+    EXPECT_NE(run.output.find(std::string("line 3: ") + c.message), std::string::npos) << run.output;
+    EXPECT_TRUE(Texts(run, "lblClicks").empty()) << "no frame ran: " << run.output;
+  }
+  auto good = RunProgram(Command("--script " + Script("key Escape\nkey a\nkey 7\nkey backspace\nstep 86400\n")));
+  EXPECT_EQ(good.status, 0) << good.output;
+}
+
+TEST_F(Program, TheScriptsLastLinesGetTheirFrames) {
+  auto click = RunProgram(Command("--trace - --script " + Script("frame 2\nclick btnCount\nframe")));
+  ASSERT_EQ(click.status, 0) << click.output;
+  EXPECT_EQ(Texts(click, "lblClicks"), (std::vector<std::string>{"0", "1"})) << click.output;
+
+  const std::string shot = (folder / "last.png").string();
+  EXPECT_EQ(RunProgram(Command("--script " + Script("frame 2\nscreenshot " + shot))).status, 0);
+  EXPECT_TRUE(fs::exists(shot)) << "a screenshot on the last line is written";
+
+  const std::string beforeQuit = (folder / "quit.png").string();
+  EXPECT_EQ(RunProgram(Command("--script " + Script("frame\nscreenshot " + beforeQuit + "\nquit"))).status, 0);
+  EXPECT_TRUE(fs::exists(beforeQuit));
+}
+
+TEST_F(Program, WhatCannotBeWrittenOrReadEndsTheRun) {
+  struct Case {
+    std::string options;
+    int status;
+    std::string message;
+  };
+  const std::string missing = (folder / "missing/deeper").string();
+  const Case cases[] = {
+      {"--trace " + missing + "/trace.jsonl --seconds 1", 1, "cannot write the trace to " + missing},
+      {"--trace " + folder.Path().string() + " --seconds 1", 1, "cannot write the trace to"},
+      {"--trace /dev/full --script " + Script("click btnCount\nframe 2", "full.txt"), 1,
+       "cannot write the trace to /dev/full"},
+      {"--script " + Script("frame\nscreenshot " + missing + "/shot.png\nframe\nclick btnCount\nframe", "shot.txt"), 1,
+       "line 2: screenshot: cannot write " + missing + "/shot.png"},
+      {"--script " + folder.Path().string(), 2, "cannot read the script " + folder.Path().string() + ": it is a folder"},
+  };
+  for (const Case& c : cases) {
+    auto run = RunProgram(Command(c.options));
+    EXPECT_EQ(run.status, c.status) << c.options << "\n" << run.output;
+    EXPECT_NE(run.output.find("engine_host: " + c.message), std::string::npos) << run.output;
+  }
+}
+
+TEST_F(Program, DumpKeepsEachObjectOnOneLine) {
+  auto run = RunProgram(Command("--script " + Script("frame\ndump\n")));
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("lblNote \"Hai dòng\\n\\\"trích\\\"\"\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("lblClicks \"0\"\n"), std::string::npos) << run.output;
+}
+
+TEST_F(Program, AWindowWithoutADisplayIsRefused) {
+  for (const char* driver : {"offscreen", "dummy", "nosuchdriver"}) {
+    auto run = RunProgram("SDL_VIDEODRIVER=" + std::string(driver) + " " + TRITHUC_ENGINE_HOST + " --data-dir " +
+                          (folder / "data").string() + " --cache-dir " + (folder / "cache").string() +
+                          " --seconds 1 --mute");
+    EXPECT_EQ(run.status, 1) << driver << ": " << run.output;
+    EXPECT_NE(run.output.find("--headless runs without a display"), std::string::npos) << run.output;
+  }
 }
 
 TEST_F(Program, TracesFramesToStandardOutput) {

@@ -38,6 +38,8 @@ TEST_P(FoldersXdgTest, DefaultsFollowTheXdgRules) {
   EXPECT_EQ(folders.Resources(), std::filesystem::path("/opt/game/assets/resources"));
 }
 
+void PrintTo(const XdgCase& c, std::ostream* os) { *os << c.name; }
+
 INSTANTIATE_TEST_SUITE_P(
     Environments, FoldersXdgTest,
     testing::Values(

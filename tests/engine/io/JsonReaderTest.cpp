@@ -132,6 +132,8 @@ TEST_P(JsonReaderWrongTypeTest, KeepsTheDefault) {
   EXPECT_EQ(model.Network.BannerID, defaults.Network.BannerID);
 }
 
+void PrintTo(const WrongType& c, std::ostream* os) { *os << c.name; }
+
 INSTANTIATE_TEST_SUITE_P(
     Values, JsonReaderWrongTypeTest,
     testing::Values(

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,7 +8,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -308,6 +311,8 @@ TEST_P(PreferenceStoreDamageTest, IsMovedAsideWithAWarningAndTheStoreStartsEmpty
 
 const std::string kGoodHead = R"({"format":"trithuc-preferences","version":1,"entries":)";
 
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
+
 INSTANTIATE_TEST_SUITE_P(
     Contents, PreferenceStoreDamageTest,
     testing::Values(DamagedCase{"Garbage", std::string("\x89PNG\r\n\x1a\n\0\0garbage", 18)},
@@ -317,13 +322,137 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedCase{"ForeignObject", R"({"A":1,"HIGH_SCORE":5})"},
                     DamagedCase{"UnknownVersion",
                                 R"({"format":"trithuc-preferences","version":99,"entries":{}})"},
-                    DamagedCase{"FormatNotText", R"({"format":7,"version":1,"entries":{}})"},
-                    DamagedCase{"TextWhereIntBelongs", kGoodHead + R"({"A":{"int":"one"}})"},
-                    DamagedCase{"IntOutOfRange", kGoodHead + R"({"A":{"int":2147483648}})"},
-                    DamagedCase{"FloatOutOfRange", kGoodHead + R"({"A":{"float":1e300}})"},
-                    DamagedCase{"UnknownType", kGoodHead + R"({"A":{"bool":true}})"},
-                    DamagedCase{"TwoTypes", kGoodHead + R"({"A":{"int":1,"text":"x"}})"}),
+                    DamagedCase{"FormatNotText", R"({"format":7,"version":1,"entries":{}})"}),
     [](const testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
+
+// One bad entry beside good ones: the good ones stay (a high score must not vanish), the
+// original is kept aside and the file is rewritten without the bad entry at once.
+class PreferenceStoreBadEntryTest : public testing::TestWithParam<DamagedCase> {};
+
+TEST_P(PreferenceStoreBadEntryTest, KeepsEveryOtherEntryAndSetsTheOriginalAside) {
+  TempDir dir;
+  const auto file = dir / "store.json";
+  const std::string content =
+      kGoodHead + R"({"HIGH_SCORE":{"int":420},"A":)" + GetParam().content + R"(,"NAME":{"text":"Người chơi"}}})";
+  WriteFile(file, content);
+
+  LogCapture log;
+  {
+    PreferenceStore store(file);
+    EXPECT_EQ(store.GetInt("HIGH_SCORE"), 420);
+    EXPECT_EQ(store.GetText("NAME"), "Người chơi");
+    EXPECT_FALSE(store.HasKey("A"));
+    EXPECT_FALSE(store.IsDirty()) << "the kept entries are already on disk";
+  }
+  ASSERT_EQ(log.Of(LogLevel::Warning).size(), 1u);
+  const std::string warning = log.Of(LogLevel::Warning)[0];
+  EXPECT_NE(warning.find("dropped \"A\", kept 2"), std::string::npos) << warning;
+  EXPECT_NE(warning.find((dir / "store.json.damaged-1").string()), std::string::npos) << warning;
+  EXPECT_EQ(ReadFile(dir / "store.json.damaged-1"), content);
+
+  PreferenceStore reopened(file);
+  EXPECT_EQ(reopened.GetInt("HIGH_SCORE"), 420);
+  EXPECT_FALSE(reopened.HasKey("A"));
+  EXPECT_EQ(log.Of(LogLevel::Warning).size(), 1u) << "the rewritten file is sound";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, PreferenceStoreBadEntryTest,
+    testing::Values(DamagedCase{"TextWhereIntBelongs", R"({"int":"one"})"},
+                    DamagedCase{"IntOutOfRange", R"({"int":2147483648})"},
+                    DamagedCase{"FloatOutOfRange", R"({"float":1e300})"},
+                    DamagedCase{"UnknownType", R"({"bool":true})"},
+                    DamagedCase{"TwoTypes", R"({"int":1,"text":"x"})"},
+                    DamagedCase{"NotAnObject", "7"}),
+    [](const testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
+
+// Holds every free file descriptor (under a lowered limit) until released, so that any
+// open in between fails with "too many open files".
+class DescriptorsExhausted {
+ public:
+  DescriptorsExhausted() {
+    ::getrlimit(RLIMIT_NOFILE, &saved);
+    const int probe = ::dup(0);
+    ::close(probe);
+    rlimit low = saved;
+    low.rlim_cur = static_cast<rlim_t>(probe) + 16;
+    ::setrlimit(RLIMIT_NOFILE, &low);
+    for (int fd = ::dup(0); fd >= 0; fd = ::dup(0)) held.push_back(fd);
+  }
+  ~DescriptorsExhausted() { Release(); }
+  DescriptorsExhausted(const DescriptorsExhausted&) = delete;
+  DescriptorsExhausted& operator=(const DescriptorsExhausted&) = delete;
+
+  void Release() {
+    for (int fd : held) ::close(fd);
+    held.clear();
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+  }
+
+ private:
+  rlimit saved{};
+  std::vector<int> held;
+};
+
+// A store file that cannot be read is not damage: nothing is set aside, nothing is
+// written over it while it stays unreadable, and once it reads its entries join the
+// values written meanwhile.
+TEST(PreferenceStoreTest, AFileThatCannotBeReadIsRetriedAndNeverWrittenOver) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> makeUnreadable;
+    std::function<void(const std::filesystem::path&)> makeReadable;
+  };
+  std::optional<DescriptorsExhausted> exhausted;
+  const auto storeWithHighScore = [](const std::filesystem::path& file) {
+    PreferenceStore(file).SetInt("HIGH_SCORE", 420);
+  };
+  const std::vector<Case> cases = {
+      {"a folder in its place", [](const auto& file) { std::filesystem::create_directories(file / "inside"); },
+       [&](const auto& file) {
+         std::filesystem::remove_all(file);
+         storeWithHighScore(file);
+       }},
+      {"too many open files",
+       [&](const auto& file) {
+         storeWithHighScore(file);
+         exhausted.emplace();
+       },
+       [&](const auto&) { exhausted.reset(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const auto file = dir / "store.json";
+    c.makeUnreadable(file);
+    LogCapture log;
+    PreferenceStore store(file);
+    EXPECT_FALSE(store.HasKey("HIGH_SCORE"));
+    store.SetInt("NUM_PLAY", 3);
+    EXPECT_FALSE(store.Flush());
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(store.IsDirty());
+    exhausted.reset();
+    ASSERT_EQ(log.Of(LogLevel::Warning).size(), 1u);
+    EXPECT_NE(log.Of(LogLevel::Warning)[0].find("cannot be read"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir / "store.json.damaged-1")) << "not damage";
+    if (std::filesystem::is_directory(file)) {
+      EXPECT_TRUE(std::filesystem::exists(file / "inside"));
+    } else {
+      PreferenceStore untouched(file);
+      EXPECT_EQ(untouched.GetInt("HIGH_SCORE"), 420);
+      EXPECT_FALSE(untouched.HasKey("NUM_PLAY"));
+    }
+
+    c.makeReadable(file);
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(store.GetInt("HIGH_SCORE"), 420);
+    EXPECT_EQ(store.GetInt("NUM_PLAY"), 3);
+    PreferenceStore reopened(file);
+    EXPECT_EQ(reopened.GetInt("HIGH_SCORE"), 420);
+    EXPECT_EQ(reopened.GetInt("NUM_PLAY"), 3);
+  }
+}
 
 // Runs `child` in a forked process that must end by SIGKILL; fails the test otherwise.
 template <class Child>

@@ -14,8 +14,8 @@ const std::string kFonts = std::string(TRITHUC_ASSETS_DIR) + "/resources/Fonts";
 
 TEST(FontCache, KeepsTheMostRecentlyUsedFacesUpToItsCapacity) {
   FontCache cache(kFonts, 3);
-  std::weak_ptr<_TTF_Font> size11 = cache.Get(11, false);
-  std::weak_ptr<_TTF_Font> size10 = cache.Get(10, false);
+  FontCache::Font::weak_type size11 = cache.Get(11, false);
+  FontCache::Font::weak_type size10 = cache.Get(10, false);
   cache.Get(12, false);
   ASSERT_FALSE(size11.expired());
   cache.Get(11, false);  // used again: now 10 is the least recently used
