@@ -146,4 +146,4 @@ engine::Button& Theme::SwitchButton(engine::GameObject& parent, std::string name
   return button;
 }
 
-void Theme::MakePrimary(engine::Button& button) { KeyBinding::Bind(button, {"return", "kp_enter"}); }
+void Theme::MakePrimary(engine::Button& button) { KeyBinding::Bind(button, {"return", "keypad enter"}); }
