@@ -68,12 +68,9 @@ std::size_t Count(const std::vector<std::string>& clips, const std::string& clip
 class Tutorial {
  public:
   // Starts once the splash screen has made way for the menu.
-  explicit Tutorial(GameRun& run) : run(run) {
-    for (int frame = 0; frame < 600 && run.Find("SplashScreen"); ++frame) run.Step();
-    EXPECT_EQ(run.Find("SplashScreen"), nullptr);
-  }
+  explicit Tutorial(GameRun& run) : run(run) { run.PastSplash(); }
 
-  MainScene& Scene() { return *run.World().FindObjectOfType<MainScene>(true); }
+  MainScene& Scene() { return *run.Scene(); }
   TutorialPanel& Panel() { return *Scene().TutorialObject()->GetComponent<TutorialPanel>(); }
   RuleImage& Rule() { return *Panel().Rule(); }
   engine::GameObject& Picture() { return Rule().GetGameObject(); }
