@@ -54,8 +54,8 @@ engine::GameObject& Placeholder(engine::GameObject& parent, std::string name) {
 
 // A pill with a label inside, for the question number and the score.
 engine::Label& Pill(engine::GameObject& parent, std::string name, float x) {
-  engine::Image& pill = Theme::Card(parent, name + "Box", {300.0f, 96.0f}, {x, kTimerY});
-  engine::Label& label = Theme::Text(pill.GetGameObject(), std::move(name), "", Theme::kBodySize, {280.0f, 80.0f});
+  engine::Image& pill = Theme::Card(parent, name + "Box", {360.0f, 96.0f}, {x, kTimerY});
+  engine::Label& label = Theme::Text(pill.GetGameObject(), std::move(name), "", 44.0f, {340.0f, 80.0f});
   label.SetColor(Theme::kGold);
   label.SetBold(true);
   label.SetWrap(false);
@@ -195,8 +195,8 @@ engine::GameObject& PlayLayout::Build(engine::GameObject& parent) {
   search.clEnable = Theme::kGold;
   search.clDisable = Theme::kText;
   setup.searchBtn = &search;
-  setup.lblLevel = &Pill(panel, "lblLevel", -370.0f);
-  setup.lblScore = &Pill(panel, "lblScore", 370.0f);
+  setup.lblLevel = &Pill(panel, "lblLevel", -345.0f);
+  setup.lblScore = &Pill(panel, "lblScore", 345.0f);
   engine::Button* time = nullptr;
   setup.timer = &Timer(panel, time);
 

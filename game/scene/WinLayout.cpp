@@ -20,7 +20,7 @@ engine::GameObject& WinLayout::Build(engine::GameObject& parent) {
       engine::UiFactory::CreateImage(card, "imgEmblem", engine::colors::kWhite, {320.0f, 320.0f}, {0.0f, 380.0f});
   emblem.SetSprite(Theme::kEmblem);
   emblem.SetRaycastTarget(false);
-  Theme::Title(card, "lblTitle", "CHIẾN THẮNG!", Theme::kTitleSize, {840.0f, 140.0f}, {0.0f, 130.0f});
+  Theme::Title(card, "lblTitle", "CHIẾN THẮNG!", 92.0f, {860.0f, 130.0f}, {0.0f, 130.0f}).SetWrap(false);
   Theme::Text(card, "lblWin", "Bạn đã trả lời đúng cả 15 câu hỏi và chạm tới Đỉnh Tri Thức.", Theme::kBodySize,
               {780.0f, 180.0f}, {0.0f, -40.0f});
   Theme::Text(card, "lblInvite", "Hãy khoe chiến thắng này với bạn bè!", Theme::kCaptionSize, {780.0f, 60.0f},
