@@ -11,7 +11,12 @@ namespace engine {
 
 AnimationSystem::AnimationSystem(const Time& clock) : clock(clock) {}
 
-AnimationSystem::~AnimationSystem() = default;
+AnimationSystem::~AnimationSystem() {
+  // Ended first, then freed while the list is whole: the destructors of captured values
+  // may still reach the system, and must find nothing left to run.
+  for (const std::uint32_t slot : order) store.Drop(slot);
+  for (std::size_t i = 0; i < order.size(); ++i) store.Release(order[i]);
+}
 
 AnimationSystem& AnimationSystem::Install(World& world) {
   if (AnimationSystem* existing = world.GetService<AnimationSystem>()) return *existing;

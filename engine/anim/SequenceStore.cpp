@@ -195,6 +195,7 @@ bool SequenceStore::AdvanceStepByStep(std::uint32_t slot, State& state, const Ti
   double delta = DeltaOf(state, clock);
   if (!state.Has(State::kStarted)) {
     state.Set(State::kStarted, true);
+    hooks.firstPending = state.firstStep;
     NoteShape(state);
     // Its clock starts when it was built: a frame it was built in adds nothing.
     if (clock.frameCount == hooks.builtFrame) delta = 0.0;
@@ -263,9 +264,13 @@ void SequenceStore::SkipWholePasses(State& state, Hooks& hooks) {
 }
 
 bool SequenceStore::RunSteps(std::uint32_t slot, double now, bool stopWhenPaused) {
-  // The steps do not change once started, so this walk is safe from the callbacks.
+  // The steps do not change once started, so this walk is safe from the callbacks. It
+  // starts at the first step of the pass not yet done, and moves that mark on past the
+  // steps it finds done, so a long sequence does not walk its past on every update.
   const State& state = sequences.HotOf(slot);
-  for (std::uint32_t index = state.firstStep; index != kNone;) {
+  Hooks& hooks = sequences.ColdOf(slot);
+  bool doneSoFar = true;
+  for (std::uint32_t index = hooks.firstPending; index != kNone;) {
     Step& step = steps.HotOf(index);
     const std::uint32_t next = step.next;
     if (!step.done) {
@@ -278,6 +283,8 @@ bool SequenceStore::RunSteps(std::uint32_t slot, double now, bool stopWhenPaused
       }
       if (!state.Has(State::kAlive) || (stopWhenPaused && state.Has(State::kPaused))) return false;
     }
+    doneSoFar = doneSoFar && step.done;
+    if (doneSoFar) hooks.firstPending = next;
     index = next;
   }
   return true;
@@ -355,6 +362,7 @@ void SequenceStore::StopTrack(const Step& step) {
 }
 
 void SequenceStore::RestartPass(std::uint32_t slot) {
+  sequences.ColdOf(slot).firstPending = sequences.HotOf(slot).firstStep;
   for (std::uint32_t index = sequences.HotOf(slot).firstStep; index != kNone; index = steps.HotOf(index).next) {
     Step& step = steps.HotOf(index);
     step.done = false;
@@ -369,7 +377,10 @@ void SequenceStore::Complete(std::uint32_t slot) {
     state.Set(State::kAlive, false);
     return;
   }
-  state.Set(State::kStarted, true);
+  if (!state.Has(State::kStarted)) {
+    state.Set(State::kStarted, true);
+    sequences.ColdOf(slot).firstPending = state.firstStep;
+  }
   state.Set(State::kPaused, false);
   state.elapsed = state.duration;
   if (!RunSteps(slot, state.duration, false)) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -137,12 +138,14 @@ class SequenceStore {
   void Resume(std::uint32_t slot) { sequences.HotOf(slot).Set(State::kPaused, false); }
   // Ends it without completing: on-kill runs.
   void Kill(std::uint32_t slot) { Finish(slot, false); }
+  // Ends it without running anything more.
+  void Drop(std::uint32_t slot) { sequences.HotOf(slot).Set(State::kAlive, false); }
   // Runs the rest of the current pass at once (tweens to their end values, callbacks
   // not yet run, in order), then on-complete and on-kill.
   void Complete(std::uint32_t slot);
 
  private:
-  static constexpr std::uint32_t kNone = SlotPool<int>::kNone;
+  static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
 
   // What a step is.
   enum class StepKind : std::uint8_t { Callback, Tween, FloatTween, TransformTween, CustomTween };
@@ -163,12 +166,12 @@ class SequenceStore {
     bool hasTarget = false;     // the tween watches an object
     bool hasEndCallbacks = false;
   };
-  // A step, the rest.
+  // A step, the rest; what a running tween checks on every update first.
   struct StepHooks {
+    Ref<Object> target;     // a tween's
     Delegate<> callback;    // a callback step's
     Delegate<> onComplete;  // a tween's
     Delegate<> onKill;
-    Ref<Object> target;
   };
   // A sequence, the part every update reads.
   struct State {
@@ -197,19 +200,20 @@ class SequenceStore {
     AnimationClock clock = AnimationClock::Game;
     std::uint8_t flags = 0;
   };
-  // A sequence, the rest.
+  // A sequence, the rest; what a full update reads comes first.
   struct Hooks {
+    Ref<Object> target;
+    std::uint32_t firstPending = kNone;  // no step before it is left to run in this pass
+    std::int32_t loops = 1;
+    std::int32_t completedLoops = 0;
+    std::uint32_t lastStep = kNone;  // the last step on the time line
+    std::uint64_t builtFrame = 0;
+    double lastStart = 0.0;
+    Ease defaultEase = Ease::Linear;
     std::string id;
     Delegate<> onUpdate;
     Delegate<> onComplete;
     Delegate<> onKill;
-    Ref<Object> target;
-    std::uint64_t builtFrame = 0;
-    std::int32_t loops = 1;
-    std::int32_t completedLoops = 0;
-    double lastStart = 0.0;
-    std::uint32_t lastStep = kNone;  // the last step on the time line
-    Ease defaultEase = Ease::Linear;
   };
   using TransformMotion = std::variant<TransformTrack, ShakeTrack>;
 

@@ -10,7 +10,7 @@ float Between(float from, float to, double t) {
   return static_cast<float>(from + (static_cast<double>(to) - from) * t);
 }
 
-float& Axis(Vector3& v, TransformAxes axes) {
+float AxisOf(Vector3 v, TransformAxes axes) {
   switch (axes) {
     case TransformAxes::X: return v.x;
     case TransformAxes::Y: return v.y;
@@ -35,9 +35,11 @@ void TransformTrack::Apply(double t) {
     Write({Between(from.x, to.x, t), Between(from.y, to.y, t), Between(from.z, to.z, t)});
     return;
   }
-  Vector3 value = Read();
-  Axis(value, axes) = Between(Axis(from, axes), Axis(to, axes), t);
-  Write(value);
+  // Made whole rather than written through into a copy, which keeps it out of memory.
+  const Vector3 now = Read();
+  const float moved = Between(AxisOf(from, axes), AxisOf(to, axes), t);
+  Write({axes == TransformAxes::X ? moved : now.x, axes == TransformAxes::Y ? moved : now.y,
+         axes == TransformAxes::Z ? moved : now.z});
 }
 
 Vector3 TransformTrack::Read() const {

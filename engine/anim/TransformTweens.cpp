@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 Tween Motion(GameObject& object, TransformProperty property, TransformAxes axes, Vector3 to, double duration) {
-  return Tween(&object, Tween::Track(TransformTrack(object, property, axes, to)), duration);
+  return Tween(&object, TransformTrack(object, property, axes, to), duration);
 }
 
 Tween OneAxis(GameObject& object, TransformProperty property, TransformAxes axis, float to, double duration) {
@@ -63,7 +63,7 @@ Tween TransformTweens::ShakeRotation(GameObject& object, double duration, float 
                                      float randomness, ShakeFade fade) {
   ShakeTrack track(object.GetTransform(), object.GetWorld().GetRandom(), duration, strengthDegrees, vibrations,
                    randomness, fade);
-  Tween tween(&object, Tween::Track(std::move(track)), duration);
+  Tween tween(&object, std::move(track), duration);
   tween.SetEase(Ease::Linear);
   return tween;
 }

@@ -34,8 +34,9 @@ class Tween {
   // A tween over `track`, bound to `target` (may be none), lasting `duration`
   // seconds (a negative one counts as 0).
   Tween(Object* target, std::unique_ptr<TweenTrack> track, double duration);
-  // The same over a track of one of the kinds the animation system pools.
-  Tween(Object* target, Track&& track, double duration);
+  // The same over a move or scale of `target`'s transform, or a shake of its rotation.
+  Tween(Object* target, TransformTrack track, double duration);
+  Tween(Object* target, ShakeTrack track, double duration);
 
   // A float from its value when the tween begins to `to`: get() -> float, set(float).
   template <class Get, class Set>
@@ -98,6 +99,7 @@ class Tween {
  private:
   friend class SequenceStore;
 
+  Tween(Object* target, double duration, Track&& track);
   // A tween whose track is made in place from `arguments`.
   template <class Kind, class... Arguments>
   Tween(Object* target, double duration, std::in_place_type_t<Kind> kind, Arguments&&... arguments)

@@ -2,8 +2,10 @@
 
 namespace engine {
 
-// What a tween drives: reads its start from the target and writes the target
-// for a given progress. A track is only called while the tween's target lives.
+// A track of the caller's own, for what the pooled kinds (FloatTrack, TransformTrack,
+// ShakeTrack) do not drive: reads its start from the target and writes the target for
+// a given progress. Each is kept in a block of its own. A track is only called while
+// the tween's target lives.
 class TweenTrack {
  public:
   TweenTrack() = default;

@@ -55,9 +55,7 @@ class PartialOutput {
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) throw std::runtime_error("cannot create a file beside " + output.string() + ": " + std::strerror(errno));
     // mkstemp makes it private; the database is made to be shipped and read by anyone.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
+    ::fchmod(fd, 0644);
     ::close(fd);
     path = pattern;
   }

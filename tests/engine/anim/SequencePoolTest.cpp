@@ -3,6 +3,8 @@
 // lone tween behaving exactly as the full one.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,6 +14,7 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Tween.h"
+#include "engine/anim/TweenTrack.h"
 #include "support/LogCapture.h"
 #include "AnimTestSupport.h"
 
@@ -45,27 +48,46 @@ TEST(SequencePool, AStaleHandleNeverReachesTheSequenceThatTakesItsSlot) {
   EXPECT_EQ(fired, Frames{31});
 }
 
-TEST(SequencePool, AHandleOutlivesItsAnimationSystem) {
+// Builds a sequence in its destructor, which notes its frame in `fired` when it runs
+// (without `fired`, one that touches nothing but the system); sets `built`.
+struct BuildsWhenDestroyed {
+  AnimWorld* w = nullptr;
+  Frames* fired = nullptr;
+  bool* built = nullptr;
+  ~BuildsWhenDestroyed() {
+    if (!w) return;
+    Sequence sequence = w->anim.CreateSequence();
+    if (fired) {
+      sequence.AppendCallback(w->Mark(*fired));
+    } else {
+      sequence.AppendInterval(0.5);
+    }
+    if (built) *built = true;
+  }
+};
+
+TEST(SequencePool, AHandleOutlivesItsAnimationSystemWhichEndsWithoutRunningAnything) {
   Sequence kept;
+  Frames fired;
+  bool built = false;
   {
     AnimWorld w;
-    kept = w.anim.CreateSequence().AppendInterval(1.0).SetId("kept");
+    auto guard = std::make_shared<BuildsWhenDestroyed>();
+    guard->w = &w;
+    guard->built = &built;
+    kept = w.anim.CreateSequence().AppendInterval(1.0).AppendCallback(w.Mark(fired)).SetId("kept");
+    kept.OnKill(w.owner, [guard, &fired] { fired.push_back(0); });
+    guard.reset();  // its last copy goes with the system, and builds a sequence then
+    w.Run(10);
     EXPECT_TRUE(kept);
   }
+  EXPECT_TRUE(fired.empty()) << "no step and no on-kill runs as the system goes";
+  EXPECT_TRUE(built) << "a sequence built as the system goes is freed with it";
   EXPECT_FALSE(kept);
   kept.AppendInterval(1.0).SetId("x").Kill();
   EXPECT_EQ(kept.Duration(), 0.0);
   EXPECT_EQ(kept.Id(), "");
 }
-
-// Notes a frame in its destructor, through a sequence it builds then.
-struct BuildsWhenDestroyed {
-  AnimWorld* w = nullptr;
-  Frames* fired = nullptr;
-  ~BuildsWhenDestroyed() {
-    if (w) w->anim.CreateSequence().AppendCallback(w->Mark(*fired));
-  }
-};
 
 TEST(SequencePool, StepsThatBuildThousandsOfSequencesAndValuesThatBuildOneWhenFreed) {
   AnimWorld w;
@@ -97,6 +119,39 @@ TEST(SequencePool, StepsThatBuildThousandsOfSequencesAndValuesThatBuildOneWhenFr
   EXPECT_EQ(later, Frames{60}) << "the host goes on after the pools grew under it";
   EXPECT_EQ(rebuilt, Frames{61}) << "built while the host was freed, at the end of frame 60";
   EXPECT_EQ(w.anim.ActiveCount(), 0u);
+}
+
+// A track of the caller's own that notes what it is asked to do.
+class NotingTrack final : public TweenTrack {
+ public:
+  explicit NotingTrack(std::vector<std::string>& notes) : notes(notes) {}
+  void Begin() override { notes.emplace_back("begin"); }
+  void Apply(double t) override { last = t; }
+  void Stop() override { notes.emplace_back("stop at " + std::to_string(std::lround(last * 100))); }
+
+ private:
+  std::vector<std::string>& notes;
+  double last = 0.0;
+};
+
+TEST(SequencePool, TweensOfTheKindsOutsideThePoolsRunBesideThem) {
+  AnimWorld w;
+  w.anim.SetDefaultEase(Ease::Linear);
+  std::array<float, 6> wide{};
+  std::vector<std::string> notes;
+  Frames spanned;
+  using Six = std::array<float, 6>;
+  Sequence s = w.anim.CreateSequence();
+  s.Append(Tween::Floats<6>(nullptr, [&] { return wide; }, [&](const Six& v) { wide = v; }, Six{1, 2, 3, 4, 5, 6}, 1.0))
+      .Join(Tween(nullptr, std::make_unique<NotingTrack>(notes), 2.0))
+      .Join(Tween(nullptr, nullptr, 1.5).OnComplete(w.Mark(spanned)));  // a tween of nothing: a timed step
+  w.Run(30);
+  EXPECT_FLOAT_EQ(wide[5], 3.0f);
+  w.Run(60);
+  EXPECT_EQ(wide, (Six{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(spanned, Frames{90});
+  s.Kill();
+  EXPECT_EQ(notes, (std::vector<std::string>{"begin", "stop at 75"})) << "a track cut short is told so";
 }
 
 // What a lone tween did, frame by frame: its value, and its callbacks.

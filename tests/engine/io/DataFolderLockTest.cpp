@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -120,8 +121,14 @@ class DataFolderProgram : public ::testing::Test {
 TEST_F(DataFolderProgram, ASecondStartIsRefusedUntilTheFirstEndsEvenByKill) {
   auto first = Held("first");
   ASSERT_TRUE(first->Started());
-  // The first run holds the folder from its start, then waits for its script.
-  while (!HoldsLock(first->Pid(), folder / "data/engine_host.lock") && !first->Exited()) ::usleep(1000);
+  // The first run holds the folder from its start, then waits for its script. The
+  // deadline only keeps a missing lock from hanging the suite.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!HoldsLock(first->Pid(), folder / "data/engine_host.lock") && !first->Exited() &&
+         std::chrono::steady_clock::now() < deadline) {
+    ::usleep(1000);
+  }
+  ASSERT_TRUE(HoldsLock(first->Pid(), folder / "data/engine_host.lock"));
 
   const auto refused = Run();
   EXPECT_EQ(refused.status, 1);
