@@ -116,7 +116,8 @@ engine::GameObject& HelpIcon(engine::GameObject& panel, std::string name, std::s
 // The badge of the help that removes two answers: its name is its picture.
 engine::GameObject& FilterIcon(engine::GameObject& panel, float x) {
   engine::GameObject& badge = HelpBadge(panel, "imgFilter", "Loại 2 đáp án", x);
-  engine::Label& mark = Theme::Title(badge, "Icon", "50:50", 44.0f, {Theme::kIconButtonSize, 60.0f});
+  engine::Label& mark = Theme::Text(badge, "Icon", "50:50", 44.0f, {Theme::kIconButtonSize, 60.0f});
+  mark.SetBold(true);
   mark.SetWrap(false);
   return badge;
 }
