@@ -240,6 +240,24 @@ TEST_F(ReviveVideo, AVideoClosedEarlyStopsTheGame) {
   });
 }
 
+TEST_F(ReviveVideo, AProbeAnsweringAfterTheOfferWasDeclinedStartsNothing) {
+  run.Play([this](GameRun& game) {
+    probe.Hold(true);
+    Watch(game);
+    ASSERT_TRUE(probe.WaitForHits(1));
+    Decline(game);
+    ASSERT_TRUE(game.IsActive("pOver"));
+    probe.Hold(false);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (std::chrono::steady_clock::now() < until) {
+      game.Step();
+      ASSERT_FALSE(VideoOnScreen(game));
+    }
+    EXPECT_NE(Toast(game), "Không thể kết nối mạng.");
+    EXPECT_TRUE(game.IsActive("pOver"));
+  });
+}
+
 TEST(WinPanel, FifteenRightAnswersWinAndTheScoreBecomesTheHighScore) {
   GameRun run;
   run.Play([](GameRun& run) {
