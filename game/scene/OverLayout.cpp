@@ -25,7 +25,7 @@ engine::GameObject& OverLayout::Build(engine::GameObject& parent) {
   rect.Stretch();
   engine::GameObject& panel = rect.GetGameObject();
   Theme::Veil(panel);
-  engine::GameObject& card = Theme::Card(panel, "imgCard", {940.0f, 1400.0f}, {}, Theme::kIndigo).GetGameObject();
+  engine::GameObject& card = Theme::Card(panel, "imgCard", {940.0f, 1460.0f}, {}, Theme::kIndigo).GetGameObject();
 
   OverPanel::Setup setup;
   setup.lblTitle = &Theme::Title(card, "lblTitle", "", Theme::kHeadingSize, {860.0f, 110.0f}, {0.0f, 610.0f});
