@@ -21,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "questions/AES.h"
 #include "questions/DataService.h"
+#include "tools/questionbuilder/BuilderText.h"
 #include "tools/questionbuilder/CheckData.h"
 #include "tools/questionbuilder/GenerateData.h"
 
@@ -32,7 +33,7 @@ using questions::testing::WriteFile;
 using Json = nlohmann::json;
 
 Json Record(const std::string& text, int right) {
-  return {{"question", text},           {"answer_a", "A: " + text}, {"answer_b", "B: " + text},
+  return {{"question", text + "?"},     {"answer_a", "A: " + text}, {"answer_b", "B: " + text},
           {"answer_c", "C: " + text},   {"answer_d", "D: " + text}, {"correct_answer", right}};
 }
 
@@ -84,7 +85,7 @@ TEST_F(Builder, MakesOneRowPerRecordInInputOrderWithAnswerAEnciphered) {
     const questions::question& row = (*rows)[i];
     const std::string text = "Câu " + std::to_string(i);
     EXPECT_EQ(row.id, static_cast<int>(i) + 1);
-    EXPECT_EQ(row.Question, text);
+    EXPECT_EQ(row.Question, text + "?");
     EXPECT_EQ(row.CaseA, cipher.encrypt("A: " + text));
     EXPECT_EQ(row.CaseB, "B: " + text);
     EXPECT_EQ(row.CaseC, "C: " + text);
@@ -230,7 +231,7 @@ TEST_F(Builder, StrictRefusesEachFaultNamingItAndLenientBuildsWithAWarning) {
   const std::vector<Case> cases = {
       {"an empty list", [](auto& records) { records.clear(); }, "the input holds no question"},
       {"a level left empty", [](auto& records) { records.pop_back(); }, "level 5 has no question"},
-      {"a duplicate question", [](auto& records) { records[9]["question"] = "  Câu 2 "; },
+      {"a duplicate question", [](auto& records) { records[9]["question"] = "  Câu 2? "; },
        file + ": record 9: the same question as " + file + ": record 2"},
       {"a blank text", [](auto& records) { records[4]["answer_c"] = "   "; }, file + ": record 4: \"answer_c\" is empty"},
       {"an empty question", [](auto& records) { records[0]["question"] = ""; }, file + ": record 0: \"question\" is empty"},
@@ -243,7 +244,15 @@ TEST_F(Builder, StrictRefusesEachFaultNamingItAndLenientBuildsWithAWarning) {
        file + ": record 3: \"correct_answer\" is 18446744073709551615, outside 1 to 4"},
       {"a right answer past 32 bits", [](auto& records) { records[3]["correct_answer"] = 4294967298LL; },
        file + ": record 3: \"correct_answer\" is 4294967298, outside 1 to 4"},
-      {"a bell in a question", [](auto& records) { records[6]["question"] = "Câu\a 6"; },
+      {"answers the same but for case and spaces", [](auto& records) { records[5]["answer_d"] = " b:  CÂU 5"; },
+       file + ": record 5: answers B and D are the same, \"B: Câu 5\""},
+      {"a straight quote", [](auto& records) { records[2]["question"] = "Từ \"cao\" trái nghĩa với từ nào?"; },
+       file + ": record 2: \"question\" holds a straight quote; write “…” or ’"},
+      {"three full stops", [](auto& records) { records[2]["answer_b"] = "Đô, Rê, Mi..."; },
+       file + ": record 2: \"answer_b\" writes an ellipsis as three full stops; write …"},
+      {"a question without its question mark", [](auto& records) { records[2]["question"] = "Câu 2"; },
+       file + ": record 2: \"question\" does not end in \"?\""},
+      {"a bell in a question", [](auto& records) { records[6]["question"] = "Câu\a 6?"; },
        file + ": record 6: \"question\" holds the control character U+0007"},
       {"a line break in an answer", [](auto& records) { records[7]["answer_a"] = "Hà\nNội"; },
        file + ": record 7: \"answer_a\" holds the control character U+000A"},
@@ -377,6 +386,12 @@ TEST_F(Builder, CommandFailsOnFaultyInputUnderStrictAndOnBadOptions) {
 }
 
 // ---- the CSV loader --------------------------------------------------------------
+
+TEST(BuilderTextFolding, FoldsCaseAndSpacesButKeepsDiacritics) {
+  EXPECT_EQ(BuilderText::Folded("  Sông   NIN "), BuilderText::Folded("sông nin"));
+  EXPECT_EQ(BuilderText::Folded("ĐẠI TÂY DƯƠNG"), BuilderText::Folded("đại tây dương"));
+  EXPECT_NE(BuilderText::Folded("Vảy"), BuilderText::Folded("Vây"));
+}
 
 TEST(CheckDataTest, LoadsTheWholeCsvOrReportsItMissing) {
   ScratchFolder scratch;

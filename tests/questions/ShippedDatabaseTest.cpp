@@ -12,6 +12,7 @@
 #include "QuestionsTestSupport.h"
 #include "questions/AES.h"
 #include "questions/DataService.h"
+#include "tools/questionbuilder/BuilderText.h"
 
 namespace questions {
 namespace {
@@ -80,34 +81,7 @@ TEST(ShippedContent, EveryQuestionHasFourDistinctAnswersAndOneRightLetter) {
   }
 }
 
-// Code points of well-formed UTF-8 (the content is checked to be so by the cipher tests).
-std::u32string CodePoints(const std::string& text) {
-  std::u32string out;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    const int length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
-    char32_t point = length == 1 ? byte : byte & (0x3F >> (length - 1));
-    for (int k = 1; k < length; ++k) point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    out.push_back(point);
-    i += length;
-  }
-  return out;
-}
-
-// Lower case for the Latin letters Vietnamese uses, with runs of spaces made one and the
-// ends trimmed; diacritics stay ("Vảy" and "Vây" differ).
-std::u32string Folded(const std::string& text) {
-  std::u32string out;
-  for (char32_t c : CodePoints(text)) {
-    if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) c += 0x20;
-    else if ((c >= 0x100 && c <= 0x17F && c % 2 == 0) || (c >= 0x1E00 && c <= 0x1EFF && c % 2 == 0)) c += 1;
-    else if (c == 0x1A0 || c == 0x1AF) c += 1;
-    if (c == U' ' && (out.empty() || out.back() == U' ')) continue;
-    out.push_back(c);
-  }
-  if (!out.empty() && out.back() == U' ') out.pop_back();
-  return out;
-}
+using questionbuilder::BuilderText;
 
 const char* const kAnswerKeys[] = {"answer_a", "answer_b", "answer_c", "answer_d"};
 
@@ -129,31 +103,25 @@ TEST(ShippedContent, OneTypographyAndNoQuestionOrAnswerRepeatedOnceFolded) {
   std::set<std::u32string> questions;
   for (const nlohmann::json& item : Content()) {
     const std::string text = item.at("question").get<std::string>();
-    EXPECT_TRUE(questions.insert(Folded(text)).second) << "asked twice: " << text;
+    EXPECT_TRUE(questions.insert(BuilderText::Folded(text)).second) << "asked twice: " << text;
     EXPECT_TRUE(text.ends_with("?")) << text;
     std::set<std::u32string> answers;
     std::vector<std::string> texts = {text};
     for (const char* key : kAnswerKeys) {
       texts.push_back(item.at(key).get<std::string>());
-      answers.insert(Folded(texts.back()));
+      answers.insert(BuilderText::Folded(texts.back()));
     }
     EXPECT_EQ(answers.size(), 4u) << "an answer repeated: " << text;
     for (const std::string& t : texts) {
       EXPECT_EQ(t.find('"'), std::string::npos) << "straight quote: " << t;
       EXPECT_EQ(t.find('\''), std::string::npos) << "straight apostrophe: " << t;
       EXPECT_EQ(t.find("..."), std::string::npos) << "three full stops for an ellipsis: " << t;
-      for (char32_t c : CodePoints(t)) {
+      for (char32_t c : BuilderText::CodePoints(t)) {
         EXPECT_FALSE(c >= 0x300 && c <= 0x36F) << "combining mark, not NFC: " << t;
         EXPECT_FALSE(c < 0x20) << "control character: " << t;
       }
     }
   }
-}
-
-TEST(ShippedContentFolding, FoldsCaseAndSpacesButKeepsDiacritics) {
-  EXPECT_EQ(Folded("  Sông   NIN "), Folded("sông nin"));
-  EXPECT_EQ(Folded("ĐẠI TÂY DƯƠNG"), Folded("đại tây dương"));
-  EXPECT_NE(Folded("Vảy"), Folded("Vây"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tools/questionbuilder/BuilderRecordList.h"
 
+#include "tools/questionbuilder/BuilderText.h"
+
 #include <array>
 #include <cstdio>
 #include <limits>
@@ -44,6 +46,17 @@ std::optional<std::string> ControlCharacter(std::string_view text) {
   return std::nullopt;
 }
 
+// One typography for the whole set: curly quotes and the ellipsis character.
+void CheckTypography(std::string_view text, const char* key, const std::string& where,
+                     std::vector<std::string>& warnings) {
+  if (text.find_first_of("\"'") != std::string_view::npos) {
+    warnings.push_back(where + ": \"" + key + "\" holds a straight quote; write “…” or ’");
+  }
+  if (text.find("...") != std::string_view::npos) {
+    warnings.push_back(where + ": \"" + key + "\" writes an ellipsis as three full stops; write …");
+  }
+}
+
 void ReadText(const Json& record, const char* key, std::string& field, const std::string& where,
               std::vector<std::string>& warnings) {
   const auto found = record.find(key);
@@ -61,6 +74,7 @@ void ReadText(const Json& record, const char* key, std::string& field, const std
   } else if (Trimmed(field).empty()) {
     warnings.push_back(where + ": \"" + key + "\" is empty");
   }
+  CheckTypography(field, key, where, warnings);
 }
 
 void ReadAnswer(const Json& record, std::int32_t& field, const std::string& where, std::vector<std::string>& warnings) {
@@ -82,15 +96,17 @@ void ReadAnswer(const Json& record, std::int32_t& field, const std::string& wher
   }
 }
 
-// Two answers of one record that read the same give the player no real choice.
+// Two answers of one record that read the same, whatever their case and spacing, give the
+// player no real choice.
 void CheckAnswersDiffer(const BuilderRecord& item, std::vector<std::string>& warnings) {
   const std::array<std::pair<char, const std::string*>, 4> answers = {
       {{'A', &item.answer_a}, {'B', &item.answer_b}, {'C', &item.answer_c}, {'D', &item.answer_d}}};
   for (std::size_t i = 0; i < answers.size(); ++i) {
     const std::string_view first = Trimmed(*answers[i].second);
     if (first.empty()) continue;
+    const std::u32string folded = BuilderText::Folded(first);
     for (std::size_t j = i + 1; j < answers.size(); ++j) {
-      if (Trimmed(*answers[j].second) != first) continue;
+      if (BuilderText::Folded(*answers[j].second) != folded) continue;
       warnings.push_back(item.where + ": answers " + answers[i].first + " and " + answers[j].first +
                          " are the same, \"" + std::string(first) + "\"");
     }
@@ -111,6 +127,9 @@ BuilderRecord ReadRecord(const Json& record, std::string where, std::vector<std:
   ReadText(record, "answer_d", item.answer_d, item.where, warnings);
   ReadAnswer(record, item.correct_answer, item.where, warnings);
   CheckAnswersDiffer(item, warnings);
+  if (!Trimmed(item.question).empty() && !Trimmed(item.question).ends_with('?')) {
+    warnings.push_back(item.where + ": \"question\" does not end in \"?\"");
+  }
   return item;
 }
 
