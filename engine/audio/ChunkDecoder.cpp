@@ -41,6 +41,11 @@ std::optional<ChunkDecoder::Chunk> ChunkDecoder::Take(const std::string& file) {
   return chunk;
 }
 
+void ChunkDecoder::WaitIdle() {
+  std::unique_lock guard(lock);
+  changed.wait(guard, [this] { return waiting.empty() && inHand.empty(); });
+}
+
 void ChunkDecoder::Work() {
   std::unique_lock guard(lock);
   for (;;) {

@@ -34,6 +34,8 @@ class ChunkDecoder {
 
   // Queues `file` for the worker; a file queued before and not taken yet is not queued again.
   void Queue(const std::string& file);
+  // Blocks until every file queued so far has been decoded (or taken).
+  void WaitIdle();
   // The result for `file`, handed over: waits while the worker decodes it, decodes it here
   // when it is still queued. Nothing when `file` was never queued (or already taken).
   std::optional<Chunk> Take(const std::string& file);

@@ -45,10 +45,14 @@ std::unique_ptr<MixerAudio> MixerAudio::Open(std::string& failure) {
   return std::unique_ptr<MixerAudio>(new MixerAudio());
 }
 
-MixerAudio::MixerAudio()
-    : decoder(std::make_unique<ChunkDecoder>([](const std::string& file) {
-        return ChunkDecoder::Chunk(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
-      })) {}
+MixerAudio::MixerAudio() : decoder(std::make_unique<ChunkDecoder>(&Decode)) {}
+
+ChunkDecoder::Chunk MixerAudio::Decode(const std::string& file) {
+  ChunkDecoder::Chunk chunk(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
+  // Reported once, where it was decoded (the mixer's error is the decoding thread's own).
+  if (!chunk) Log::Warning("audio: cannot decode " + file + " (" + MixerError() + ")");
+  return chunk;
+}
 
 MixerAudio::~MixerAudio() {
   decoder.reset();
@@ -77,12 +81,8 @@ Mix_Chunk* MixerAudio::Chunk(const AudioClip& clip) {
   if (const auto kept = chunks.find(key); kept != chunks.end()) return kept->second.get();
   // A clip that does not decode is kept as none, so that it is reported once.
   auto& chunk = chunks[key];
-  if (std::optional<ChunkDecoder::Chunk> decoded = decoder->Take(key)) {
-    chunk.reset(decoded->release());
-  } else {
-    chunk.reset(Mix_LoadWAV(key.c_str()));
-  }
-  if (!chunk) Log::Warning("audio: cannot decode " + clip.ResourcePath() + " (" + MixerError() + ")");
+  std::optional<ChunkDecoder::Chunk> decoded = decoder->Take(key);
+  chunk.reset((decoded ? std::move(*decoded) : Decode(key)).release());
   return chunk.get();
 }
 

@@ -47,6 +47,9 @@ class MixerAudio : public AudioBackend {
   // Has the clip decoded for effect play on the worker thread, rather than on its first
   // play; a play that comes first waits for that decode or does it.
   void Preload(const AudioClip& clip) override;
+  // Blocks until the clips preloaded so far are decoded, each failure logged; for checks
+  // that need every decode's outcome now.
+  void WaitForPreloads() { decoder->WaitIdle(); }
 
   // Starts `clip`, decoded, on a free channel at `volume`; nothing started when it
   // does not decode or every channel is busy.
@@ -76,6 +79,8 @@ class MixerAudio : public AudioBackend {
 
   // A volume of 0..1 as the mixer counts it (0..128).
   static int DeviceVolume(float volume);
+  // Decodes `file` for effect play, logging a failure; on any thread.
+  static ChunkDecoder::Chunk Decode(const std::string& file);
   // The decoded clip, kept for the life of the back end; none when it does not decode.
   Mix_Chunk* Chunk(const AudioClip& clip);
 
