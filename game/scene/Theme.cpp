@@ -34,6 +34,27 @@ engine::Label& Caption(engine::GameObject& parent, std::string text, float fontS
   return label;
 }
 
+// A rounded shape of `edge`'s colour (named `name`, the one the pointer hits) with its
+// face, a child "Face" inset by the edge's width, in `face`'s colour.
+engine::Image& Ringed(engine::GameObject& parent, std::string name, Vector2 size, Vector2 position, float radius,
+                      Color edge, Color face) {
+  engine::Image& outer = engine::UiFactory::CreateImage(parent, std::move(name), edge, size, position, radius);
+  engine::Image& inner = engine::UiFactory::CreateImage(outer.GetGameObject(), "Face", face,
+                                                        {size.x - 2 * kEdgeWidth, size.y - 2 * kEdgeWidth}, {},
+                                                        radius - kEdgeWidth);
+  inner.SetRaycastTarget(false);
+  return outer;
+}
+
+// A button on a ringed shape; presses tint the face.
+engine::Button& RingedButton(engine::GameObject& parent, std::string name, Vector2 size, Vector2 position,
+                             float radius, Color edge, Color face) {
+  engine::Image& outer = Ringed(parent, std::move(name), size, position, radius, edge, face);
+  engine::Button& button = *outer.GetGameObject().AddComponent<engine::Button>();
+  button.SetTargetGraphic(&Theme::CardFace(outer));
+  return button;
+}
+
 }  // namespace
 
 engine::Image& Theme::Background(engine::GameObject& parent, std::string name) {
@@ -54,12 +75,7 @@ engine::Image& Theme::Background(engine::GameObject& parent, std::string name) {
 }
 
 engine::Image& Theme::Card(engine::GameObject& parent, std::string name, Vector2 size, Vector2 position, Color face) {
-  engine::Image& card = engine::UiFactory::CreateImage(parent, std::move(name), kCardEdge, size, position, kCardRadius);
-  engine::Image& inner = engine::UiFactory::CreateImage(card.GetGameObject(), "Face", face,
-                                                        {size.x - 2 * kEdgeWidth, size.y - 2 * kEdgeWidth}, {},
-                                                        kCardRadius - kEdgeWidth);
-  inner.SetRaycastTarget(false);
-  return card;
+  return Ringed(parent, std::move(name), size, position, kCardRadius, kCardEdge, face);
 }
 
 engine::Image& Theme::CardFace(engine::Image& card) {
@@ -102,18 +118,17 @@ engine::Button& Theme::PrimaryButton(engine::GameObject& parent, std::string nam
 
 engine::Button& Theme::SecondaryButton(engine::GameObject& parent, std::string name, std::string text,
                                        Vector2 position, Vector2 size) {
-  engine::Image& face = engine::UiFactory::CreateImage(parent, std::move(name), kCard, size, position, size.y * 0.5f);
-  engine::Button& button = *face.GetGameObject().AddComponent<engine::Button>();
-  Caption(face.GetGameObject(), std::move(text), size.y * 0.36f, kGold).SetBold(true);
+  engine::Button& button = RingedButton(parent, std::move(name), size, position, size.y * 0.5f,
+                                        kGold.WithAlpha(0.7f), kInset);
+  Caption(button.GetGameObject(), std::move(text), size.y * 0.36f, kGold).SetBold(true);
   return button;
 }
 
 engine::Button& Theme::IconButton(engine::GameObject& parent, std::string name, std::string_view icon,
                                   std::string caption, Vector2 position, float diameter) {
-  engine::Image& face = engine::UiFactory::CreateImage(parent, std::move(name), kCard, {diameter, diameter}, position,
-                                                       diameter * 0.5f);
-  engine::GameObject& object = face.GetGameObject();
-  engine::Button& button = *object.AddComponent<engine::Button>();
+  engine::Button& button = RingedButton(parent, std::move(name), {diameter, diameter}, position, diameter * 0.5f,
+                                        kCardEdge, kCard);
+  engine::GameObject& object = button.GetGameObject();
   engine::Image& picture = engine::UiFactory::CreateImage(object, "Icon", kText, {diameter * 0.6f, diameter * 0.6f});
   picture.SetRaycastTarget(false);
   picture.SetSprite(icon);
@@ -128,10 +143,9 @@ engine::Button& Theme::IconButton(engine::GameObject& parent, std::string name, 
 
 engine::Button& Theme::SwitchButton(engine::GameObject& parent, std::string name, std::string_view onIcon,
                                     std::string_view offIcon, Vector2 position, float diameter) {
-  engine::Image& face = engine::UiFactory::CreateImage(parent, std::move(name), kCard, {diameter, diameter}, position,
-                                                       diameter * 0.5f);
-  engine::GameObject& object = face.GetGameObject();
-  engine::Button& button = *object.AddComponent<engine::Button>();
+  engine::Button& button = RingedButton(parent, std::move(name), {diameter, diameter}, position, diameter * 0.5f,
+                                        kCardEdge, kCard);
+  engine::GameObject& object = button.GetGameObject();
   const Vector2 iconSize{diameter * 0.58f, diameter * 0.58f};
   for (auto [look, icon, colour] : {std::tuple{"gEnable", onIcon, kText}, std::tuple{"gDisable", offIcon, kTextDim}}) {
     engine::Image& picture = engine::UiFactory::CreateImage(object, look, colour, iconSize);

@@ -28,6 +28,8 @@ class Theme {
   // Cards and secondary buttons: a lighter indigo with a soft gold edge.
   static constexpr engine::Color kCard = engine::Color{0.153f, 0.129f, 0.384f, 1.0f};
   static constexpr engine::Color kCardEdge = engine::Color{0.557f, 0.447f, 0.741f, 1.0f};
+  // The face of controls laid on a card: darker than the card.
+  static constexpr engine::Color kInset = engine::Color{0.098f, 0.071f, 0.259f, 1.0f};
   static constexpr engine::Color kText = engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
   static constexpr engine::Color kTextDim = engine::Color{0.769f, 0.741f, 0.863f, 1.0f};
   static constexpr engine::Color kTextOnGold = engine::Color{0.141f, 0.086f, 0.212f, 1.0f};
@@ -98,11 +100,11 @@ class Theme {
   // The screen's primary action: a large gold button with dark bold text that Enter presses.
   static engine::Button& PrimaryButton(engine::GameObject& parent, std::string name, std::string text,
                                        engine::Vector2 position = {}, engine::Vector2 size = kPrimarySize);
-  // A secondary action: an indigo card button with a gold caption.
+  // A secondary action: a dark pill with a gold edge and a gold caption.
   static engine::Button& SecondaryButton(engine::GameObject& parent, std::string name, std::string text,
                                          engine::Vector2 position = {}, engine::Vector2 size = kSecondarySize);
-  // A round icon button showing the picture at `icon` (a resource path under
-  // "Textures/", see Icons) with an optional caption under it ("Caption").
+  // A round icon button with a light edge, showing the picture at `icon` (one of the
+  // kIcon paths) as "Icon", with an optional caption under it ("Caption").
   static engine::Button& IconButton(engine::GameObject& parent, std::string name, std::string_view icon,
                                     std::string caption, engine::Vector2 position = {},
                                     float diameter = kIconButtonSize);
