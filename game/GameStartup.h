@@ -4,9 +4,10 @@ namespace engine {
 class App;
 }
 
-// The game under the app shell: our desktop services and the advertising libraries the
-// kit's ad networks talk to, then the scene, whose root starts the game's own bootstrap
-// (the managers in their order, then the menu).
+// The game under the app shell: our desktop services, the kit popups' sounds from the
+// game's catalogue and the advertising libraries the kit's ad networks talk to, then the
+// scene, whose splash and root start the game's own bootstrap (the managers in their
+// order, then the menu).
 class GameStartup {
  public:
   // Installs the desktop services into `app`'s World and builds the game's scene.

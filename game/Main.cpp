@@ -5,6 +5,7 @@
 #include "engine/app/App.h"
 #include "game/GameStartup.h"
 #include "kit/ads/SAdsDriverCommands.h"
+#include "kit/popups/SPopupDriverCommands.h"
 #include "platform/ads/AdsDriverCommands.h"
 #include "kit/services/SServicesDriverCommands.h"
 #include "tools/uidemo/DemoScene.h"
@@ -48,12 +49,13 @@ void Start(engine::App& app) {
   GameStartup::Start(app);
 }
 
-// The driver commands of the advertising libraries, of the kit's ads manager and of the
-// kit's device services.
+// The driver commands of the advertising libraries, of the kit's ads manager, of the
+// kit's device services and of its popups.
 void AddCommands(engine::App& app) {
   platform::AdsDriverCommands::Add(app.Driver(), app.GetWorld());
   Pelikit::SAdsDriverCommands::Add(app.Driver());
   Pelikit::SServicesDriverCommands::Add(app.Driver());
+  Pelikit::SPopupDriverCommands::Add(app.Driver());
 }
 
 }  // namespace

@@ -35,10 +35,12 @@ void DesktopPlatform::Install(engine::World& world, const Options& options) {
   auto notifier = std::make_unique<DesktopNotifier>(
       options.headless ? DesktopNotifier::Mode::LogOnly : DesktopNotifier::Mode::Desktop,
       folders->Resources() / "Notifications");
-  NotificationService::Install(
-      world, std::make_unique<NotificationService>(folders->Data() / "notifications.json", std::move(notifier)));
-  world.AddService(std::make_unique<GameService>(world, folders->Data()));
-  world.AddService(std::make_unique<AnalyticsService>(folders->Data() / "analytics.jsonl"));
+  // The World's wall clock, so that the driver's `clock +S` moves every stamp.
+  const engine::WallClock::Source clock = engine::WallClock::Of(world.GetWallClock());
+  NotificationService::Install(world, std::make_unique<NotificationService>(folders->Data() / "notifications.json",
+                                                                            std::move(notifier), clock));
+  world.AddService(std::make_unique<GameService>(world, folders->Data(), GameService::AccountName(), clock));
+  world.AddService(std::make_unique<AnalyticsService>(folders->Data() / "analytics.jsonl", clock));
   world.AddService(std::make_unique<DeviceIdentifier>(folders->Data() / "device_id"));
 }
 

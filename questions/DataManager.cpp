@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/io/Folders.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/io/Settings.h"
@@ -172,10 +173,10 @@ void DataManager::SetNumPlay(int value) { WriteInt(kNumPlay, value); }
 void DataManager::IncreaseNumPlay() { SetNumPlay(GetNumPlay() + 1); }
 
 void DataManager::SetTimeShare() {
-  if (engine::PreferenceStore* store = Store()) store->SetText(kShareTime, questions::LocalMoment::Text(std::chrono::system_clock::now()));
+  if (engine::PreferenceStore* store = Store()) store->SetText(kShareTime, questions::LocalMoment::Text(GetWorld().GetWallClock().Now()));
 }
 void DataManager::SetTimeVideo() {
-  if (engine::PreferenceStore* store = Store()) store->SetText(kVideoTime, questions::LocalMoment::Text(std::chrono::system_clock::now()));
+  if (engine::PreferenceStore* store = Store()) store->SetText(kVideoTime, questions::LocalMoment::Text(GetWorld().GetWallClock().Now()));
 }
 
 std::int64_t DataManager::GetTimeShare() const { return ReadMoment(kShareTime); }

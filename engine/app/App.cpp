@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <atomic>
+#include <chrono>
 #include <clocale>
 #include <csignal>
 #include <iostream>
@@ -49,6 +50,14 @@ std::optional<std::string> Seconds(const std::string& text, bool zeroAllowed) {
   if (seconds && (zeroAllowed ? *seconds >= 0 : *seconds > 0) && *seconds <= kLongestSeconds) return std::nullopt;
   return std::string("expected ") + (zeroAllowed ? "a number" : "a positive number") +
          " of seconds up to 86400, got '" + text + "'";
+}
+
+// "+S" or "-S": seconds to move the wall clock by.
+std::optional<double> ClockShift(const std::string& text) {
+  if (text.size() < 2 || (text[0] != '+' && text[0] != '-')) return std::nullopt;
+  const std::optional<double> seconds = ScriptDriver::Number(text.substr(1));
+  if (!seconds || *seconds < 0) return std::nullopt;
+  return text[0] == '-' ? -*seconds : *seconds;
 }
 
 std::optional<std::string> KnownKey(const std::vector<std::string>& args) {
@@ -247,6 +256,16 @@ void App::AddDriverCommands() {
                               world->GetService<WebClient>()->SetNetworkReachable(c.args[0] == "on");
                               return Pause{};
                             }});
+  driver.AddCommand("clock", {1, 1,
+                              [](const std::vector<std::string>& args) -> std::optional<std::string> {
+                                if (ClockShift(args[0])) return std::nullopt;
+                                return "expected '+S' or '-S' seconds, got '" + args[0] + "'";
+                              },
+                              [this](const ScriptCommand& c) {
+                                const std::chrono::duration<double> by(*ClockShift(c.args[0]));
+                                world->GetWallClock().Advance(std::chrono::duration_cast<std::chrono::nanoseconds>(by));
+                                return Pause{};
+                              }});
   driver.AddCommand("dump", {0, 0, nullptr, [this](const ScriptCommand&) {
                                SceneDump::Write(*world, std::cout);
                                std::cout.flush();

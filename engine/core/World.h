@@ -20,6 +20,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 
 namespace engine {
 
@@ -92,6 +93,9 @@ class World {
   void SetTargetFrameRate(int fps) { time.targetFrameRate = fps; }
   void SetVSyncCount(int count) { time.vSyncCount = count; }
   Random& GetRandom() { return random; }
+  // The date and time of day the game sees (moved by the driver's `clock +S`).
+  WallClock& GetWallClock() { return wallClock; }
+  const WallClock& GetWallClock() const { return wallClock; }
   Keyboard& GetKeyboard() { return keyboard; }
   Pointer& GetPointer() { return pointer; }
   Screen& GetScreen() { return screen; }
@@ -144,6 +148,7 @@ class World {
   void ForgetComponent(Component& component);
 
   Time time;
+  WallClock wallClock;
   Random random;
   Keyboard keyboard;
   Pointer pointer;

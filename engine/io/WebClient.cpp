@@ -21,8 +21,6 @@
 namespace engine {
 namespace {
 
-// A response larger than this is refused rather than exhausting memory.
-constexpr std::size_t kMaxResponseBytes = std::size_t{256} << 20;
 constexpr std::string_view kJarPrefix = "jar:file://";
 constexpr std::string_view kFilePrefix = "file://";
 constexpr std::string_view kPackageAssets = "assets/";
@@ -37,6 +35,8 @@ struct Transfer {
   std::filesystem::path file;
   std::string body;
   long timeoutMs = 0;
+  // A response larger than this is refused rather than exhausting memory.
+  std::size_t maxBytes = WebClient::kMaxResponseBytes;
 };
 
 // What the worker hands back to the main thread.
@@ -227,7 +227,7 @@ class WebClient::Worker {
   static std::size_t OnData(char* data, std::size_t size, std::size_t count, void* user) {
     auto* active = static_cast<Active*>(user);
     std::size_t bytes = size * count;
-    if (active->response.size() + bytes > kMaxResponseBytes) {
+    if (active->response.size() + bytes > active->transfer.maxBytes) {
       active->tooLarge = true;
       return 0;
     }
@@ -291,6 +291,7 @@ class WebClient::Worker {
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer.maxBytes));
     // Already curl's defaults; stated so that nobody mistakes them for optional.
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -338,7 +339,7 @@ class WebClient::Worker {
       return outcome;
     }
     outcome.error = WebError::Network;
-    if (entry.tooLarge) {
+    if (entry.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
       outcome.errorText = "response too large";
     } else {
       outcome.errorText = entry.errorText[0] ? entry.errorText : curl_easy_strerror(result);
@@ -392,8 +393,8 @@ WebClient::~WebClient() {
 }
 
 std::shared_ptr<const WebRequest> WebClient::Get(std::string_view url, Completion onDone,
-                                                 std::chrono::milliseconds timeout) {
-  return Start("GET", url, {}, std::move(onDone), timeout);
+                                                 std::chrono::milliseconds timeout, std::size_t maxBytes) {
+  return Start("GET", url, {}, std::move(onDone), timeout, maxBytes);
 }
 
 std::shared_ptr<const WebRequest> WebClient::PostForm(std::string_view url,
@@ -404,7 +405,8 @@ std::shared_ptr<const WebRequest> WebClient::PostForm(std::string_view url,
 
 std::shared_ptr<const WebRequest> WebClient::Start(std::string method, std::string_view url,
                                                    std::string body, Completion onDone,
-                                                   std::chrono::milliseconds timeout) {
+                                                   std::chrono::milliseconds timeout,
+                                                   std::size_t maxBytes) {
   std::shared_ptr<WebRequest> handle(new WebRequest(method, std::string(url)));
   std::uint64_t id = nextId++;
   pending.emplace(id, Pending{handle, std::move(onDone)});
@@ -415,6 +417,7 @@ std::shared_ptr<const WebRequest> WebClient::Start(std::string method, std::stri
   transfer.url = std::string(url);
   transfer.body = std::move(body);
   transfer.timeoutMs = static_cast<long>((timeout.count() > 0 ? timeout : kDefaultTimeout).count());
+  transfer.maxBytes = maxBytes;
 
   if (IsNetworkUrl(url)) {
     // Refused here already, so that an unreachable network sees no traffic at all.

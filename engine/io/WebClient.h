@@ -45,6 +45,8 @@ class WebClient {
 
   // The time-out of a request that names none, and of one that names zero or less.
   static constexpr std::chrono::milliseconds kDefaultTimeout{30000};
+  // The largest body a request takes unless it names a smaller one.
+  static constexpr std::size_t kMaxResponseBytes = std::size_t{256} << 20;
 
   // Starts the worker; "jar:file://…!/assets/NAME" reads packageFolder/assets/NAME.
   explicit WebClient(std::filesystem::path packageFolder);
@@ -54,9 +56,12 @@ class WebClient {
   WebClient(const WebClient&) = delete;
   WebClient& operator=(const WebClient&) = delete;
 
-  // Starts a GET of `url`. The handle is done, and `onDone` runs, in a later Pump.
+  // Starts a GET of `url`. The handle is done, and `onDone` runs, in a later Pump. A
+  // network body larger than `maxBytes` fails the request as a network error ("response
+  // too large") without keeping it.
   std::shared_ptr<const WebRequest> Get(std::string_view url, Completion onDone = {},
-                                        std::chrono::milliseconds timeout = kDefaultTimeout);
+                                        std::chrono::milliseconds timeout = kDefaultTimeout,
+                                        std::size_t maxBytes = kMaxResponseBytes);
 
   // Starts a POST of `fields` to `url` as application/x-www-form-urlencoded (network
   // addresses only; a local address fails as a network error).
@@ -104,7 +109,8 @@ class WebClient {
   void Deliver(std::uint64_t id, int status, std::string body, WebError error, std::string errorText);
   std::shared_ptr<const WebRequest> Start(std::string method, std::string_view url,
                                           std::string body, Completion onDone,
-                                          std::chrono::milliseconds timeout);
+                                          std::chrono::milliseconds timeout,
+                                          std::size_t maxBytes = kMaxResponseBytes);
 
   std::filesystem::path packageFolder;
   std::uint64_t nextId = 1;

@@ -16,17 +16,28 @@ std::atomic<std::uint64_t> nextId{1};
 
 }  // namespace
 
-Sprite::Sprite(SDL_Surface* surface) : surface(surface), id(nextId.fetch_add(1)) {
-  opaque = true;
-  for (int y = 0; y < surface->h && opaque; ++y) {
+Sprite::Sprite(SDL_Surface* surface) : surface(surface), id(nextId.fetch_add(1)) { opaque = ScanOpaque(); }
+
+bool Sprite::ScanOpaque() const {
+  for (int y = 0; y < surface->h; ++y) {
     const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
     for (int x = 0; x < surface->w; ++x) {
-      if (row[x * 4 + 3] != 255) {
-        opaque = false;
-        break;
-      }
+      if (row[x * 4 + 3] != 255) return false;
     }
   }
+  return true;
+}
+
+bool Sprite::SetPixels(std::span<const std::uint8_t> rgba) {
+  const auto rowBytes = static_cast<std::size_t>(surface->w) * 4;
+  if (rgba.size() != rowBytes * static_cast<std::size_t>(surface->h)) return false;
+  for (int row = 0; row < surface->h; ++row) {
+    std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + row * surface->pitch, rgba.data() + row * rowBytes,
+                rowBytes);
+  }
+  opaque = ScanOpaque();
+  ++version;
+  return true;
 }
 
 Sprite::~Sprite() { SDL_FreeSurface(surface); }

@@ -33,6 +33,13 @@ class Sprite {
   Color PixelAt(int x, int y) const;
   // No pixel is even partly transparent: drawn at full opacity it needs no blending.
   bool IsOpaque() const { return opaque; }
+  // Replaces every pixel with RGBA bytes of the same size (a video frame); false, with
+  // nothing changed, when the sizes do not match. The drawing back end uploads the new
+  // pixels into the sprite's texture before its next draw.
+  bool SetPixels(std::span<const std::uint8_t> rgba);
+  // Counts SetPixels calls; the back end compares it with what it uploaded.
+  std::uint64_t Version() const { return version; }
+
   // Pixels per world unit when drawn in the world (default 100).
   float PixelsPerUnit() const { return pixelsPerUnit; }
   void SetPixelsPerUnit(float value) { pixelsPerUnit = value > 0.0f ? value : 100.0f; }
@@ -44,10 +51,13 @@ class Sprite {
 
  private:
   explicit Sprite(SDL_Surface* surface);
+  // Whether no pixel is even partly transparent.
+  bool ScanOpaque() const;
 
   SDL_Surface* surface;
   std::uint64_t id;
   bool opaque = false;
+  std::uint64_t version = 0;
   float pixelsPerUnit = 100.0f;
 };
 

@@ -266,14 +266,34 @@ void UiRenderer::DrawTriangles(SDL_Texture* texture, const Affine2D& toWindow, C
 
 SDL_Texture* UiRenderer::TextureOf(const std::shared_ptr<Sprite>& sprite) {
   auto it = spriteTextures.find(sprite->Id());
-  if (it != spriteTextures.end()) return it->second.texture;
+  if (it != spriteTextures.end()) {
+    if (it->second.version != sprite->Version()) Refresh(it->second, *sprite);
+    return it->second.texture;
+  }
   // In the renderer's own pixel order, so that blits take SDL's fast paths.
   SDL_Surface* native = SDL_ConvertSurfaceFormat(sprite->Surface(), SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_Texture* texture = native ? SDL_CreateTextureFromSurface(target, native) : nullptr;
   SDL_FreeSurface(native);
   if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  spriteTextures.emplace(sprite->Id(), SpriteTexture{sprite, texture});
+  spriteTextures.emplace(sprite->Id(), SpriteTexture{sprite, texture, sprite->Version()});
   return texture;
+}
+
+void UiRenderer::Refresh(SpriteTexture& entry, const Sprite& sprite) {
+  entry.version = sprite.Version();
+  if (!entry.texture) return;
+  Uint32 format = 0;
+  int width = 0;
+  int height = 0;
+  SDL_QueryTexture(entry.texture, &format, nullptr, &width, &height);
+  const SDL_Surface* pixels = sprite.Surface();
+  if (width != pixels->w || height != pixels->h) return;
+  const int pitch = width * 4;
+  uploadPixels.resize(static_cast<std::size_t>(pitch) * height);
+  if (SDL_ConvertPixels(width, height, pixels->format->format, pixels->pixels, pixels->pitch, format,
+                        uploadPixels.data(), pitch) != 0)
+    return;
+  SDL_UpdateTexture(entry.texture, nullptr, uploadPixels.data(), pitch);
 }
 
 }  // namespace engine

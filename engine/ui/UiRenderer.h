@@ -53,6 +53,7 @@ class UiRenderer {
   struct SpriteTexture {
     std::weak_ptr<const Sprite> sprite;
     SDL_Texture* texture = nullptr;
+    std::uint64_t version = 0;  // the sprite's Version the texture holds
   };
 
   void UseRenderer(SDL_Renderer& renderer);
@@ -73,11 +74,14 @@ class UiRenderer {
   // The pixel spans of a plain shape, made again only when it or its placement changed.
   const std::vector<SDL_Rect>& SpansOf(const Affine2D& toWindow, const ShapeBuilder::Shape& what, std::int64_t owner);
   SDL_Texture* TextureOf(const std::shared_ptr<Sprite>& sprite);
+  // Uploads a sprite's changed pixels into its texture.
+  void Refresh(SpriteTexture& entry, const Sprite& sprite);
   void ForgetTextures();
 
   SDL_Renderer* target = nullptr;
   TextRenderer text;
   std::unordered_map<std::uint64_t, SpriteTexture> spriteTextures;
+  std::vector<std::uint8_t> uploadPixels;  // scratch of Refresh, kept between frames
   std::unordered_map<std::int64_t, ShapeSpans> shapeSpans;
   // Scratch buffers, kept so that a steady frame allocates nothing.
   std::vector<Vector2> outline;

@@ -2,6 +2,7 @@
 
 #include <future>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -15,6 +16,8 @@
 #include "kit/popups/KitTemplates.h"
 #include "kit/popups/SContainer.h"
 #include "kit/popups/SDKBasePopup.h"
+#include "kit/popups/SSuggestApp.h"
+#include "kit/popups/SuggestPopupTemplates.h"
 #include "kit/popups/ToastMessage.h"
 #include "kit/services/SGameCenter.h"
 #include "kit/services/SNativeMobile.h"
@@ -117,12 +120,17 @@ void SManager::AttachServices(SDataModel& data) {
     center = Attached<SGameCenter>(object);
     center->Init(&data.GameCenter);
   }
+  if (data.Suggest.IsOn == 1) {
+    suggest = Attached<SSuggestApp>(object);
+    suggest->Init();
+  }
 }
 
 void SManager::Start() {
   // The ads manager starts in force-update mode too.
   if (SAdsManager* ads = SAdsManager::Instance()) ads->Init(false);
   if (IsFocreUpdate || !suggest) return;
+  suggest->GetRemoteResources();
   const SDataModel* data = Data();
   const SDataManager* manager = SDataManager::Instance();
   if (!data || !manager || manager->GetOpenAppCount() < data->Suggest.OpenAppCount) return;
@@ -209,9 +217,14 @@ void SManager::ShowRatePopup() {
 void SManager::ShowInfoPopup() { ShowPopup(pInfo, LanguageVariant("pInfo"), {}); }
 
 void SManager::ShowSuggestPopup() {
-  // The suggested-app service chooses the app; with no service attached there is none.
   if (!suggest) return;
+  std::optional<SuggestItemModel> ready = suggest->GetReadySuggest();
+  if (!ready) return;
+  const std::string_view path = IsVertical() ? SuggestPopupTemplates::kVertical : SuggestPopupTemplates::kHorizontal;
+  ShowPopup(pSuggest, path, std::any(std::move(*ready)));
 }
+
+void SManager::ShowDailyReward() { ShowPopup(pDaily, LanguageVariant("pDailyReward"), {}); }
 
 void SManager::ShowForceUpdate() {
   const SDataModel* data = Data();

@@ -46,6 +46,8 @@ class SManager : public SSingleton<SManager> {
   engine::Ref<engine::GameObject> pSuggest;
   engine::Ref<engine::GameObject> pInfo;
   engine::Ref<engine::GameObject> pForce;
+  // The daily reward popup, made on first use; none until then.
+  engine::Ref<engine::GameObject> pDaily;
 
   // Set once the rate prompt has been offered in this run.
   bool IsRated = false;
@@ -63,6 +65,7 @@ class SManager : public SSingleton<SManager> {
   SNativeMobile* Native() const { return native.Get(); }
   SPushNotification* Noti() const { return noti.Get(); }
   SGameCenter* Center() const { return center.Get(); }
+  SSuggestApp* Suggest() const { return suggest.Get(); }
 
   // Queues `action` to run on the main thread at the next drain, never inside this call;
   // an action whose owner is gone by then is dropped, not called. Any thread; the owner
@@ -102,6 +105,8 @@ class SManager : public SSingleton<SManager> {
   void ShowSuggestPopup();
   // The force-update popup, given the configuration's ForceUpdate (none without one).
   void ShowForceUpdate();
+  // The daily reward popup ("pDailyReward-en" or "-vn"), over the other popups.
+  void ShowDailyReward();
   // Hides every popup in the container; the toast and other elements stay as they are.
   void HideAllPopup();
 
@@ -132,8 +137,9 @@ class SManager : public SSingleton<SManager> {
   // engine log switched off, the popup container, then force-update mode or the device
   // services as configured.
   void OnInited() override;
-  // The first frame: starts the ads manager, then offers a suggested app once the app has
-  // been opened often enough, as often as the configuration says; never in force-update mode.
+  // The first frame: starts the ads manager, then (never in force-update mode) has the
+  // suggested apps fetch the files for the next start and offers one once the app has
+  // been opened often enough, as often as the configuration says.
   void Start() override;
   // Drains the main-thread queue.
   void Update() override;
@@ -151,7 +157,8 @@ class SManager : public SSingleton<SManager> {
   bool IsSuggestShowing() const;
   // PREFABS_PATH + `name` + "-en" or "-vn" by IsEN.
   std::string LanguageVariant(std::string_view name) const;
-  // Attaches the native services, and the reminders and the leaderboard as `data` says.
+  // Attaches the native services, and the reminders, the leaderboard and the suggested
+  // apps as `data` says.
   void AttachServices(SDataModel& data);
 
   // The services of later start-up steps; none until attached.

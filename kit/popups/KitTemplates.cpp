@@ -9,7 +9,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "kit/popups/DailyRewardTemplate.h"
 #include "kit/popups/SContainer.h"
+#include "kit/popups/ServicePopupTemplates.h"
+#include "kit/popups/SuggestPopupTemplates.h"
 #include "kit/popups/ToastMessage.h"
 
 namespace Pelikit {
@@ -49,12 +52,13 @@ engine::GameObject* BuildToast(engine::World& world, engine::GameObject* parent,
   return root;
 }
 
-void RegisterMissing(engine::World& world, std::string_view path, engine::TemplateRegistry::Builder builder) {
+}  // namespace
+
+void KitTemplates::RegisterMissing(engine::World& world, std::string_view path,
+                                   engine::TemplateRegistry::Builder builder) {
   if (world.Templates().Has(path)) return;
   world.Templates().Register(std::string(path), std::move(builder));
 }
-
-}  // namespace
 
 void KitTemplates::Register(engine::World& world) {
   RegisterMissing(world, kContainer, BuildContainer);
@@ -64,6 +68,9 @@ void KitTemplates::Register(engine::World& world) {
   RegisterMissing(world, kToastHorizontal, [](engine::World& w, engine::GameObject* parent) {
     return BuildToast(w, parent, kHorizontalToast);
   });
+  ServicePopupTemplates::Register(world);
+  DailyRewardTemplate::Register(world);
+  SuggestPopupTemplates::Register(world);
 }
 
 }  // namespace Pelikit

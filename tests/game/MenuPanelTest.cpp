@@ -43,12 +43,13 @@ int Interstitials(const TraceCapture& trace) {
 }
 
 // Presses `button` of the menu `times` times, back to the menu after each press. An
-// advert that shows is closed, and one long frame passes the ads manager's pause after a
+// advert that shows and the kit's popups are closed, and one long frame passes the ads manager's pause after a
 // full-screen advert, so that every ask can show one.
 void PressFromMenu(GameRun& run, const char* button, int times) {
   for (int i = 0; i < times; ++i) {
     run.Click(button);
     if (auto* house = platform::HouseAds::Of(run.World())) house->Stage().Close();
+    Pelikit::SManager::Instance()->HideAllPopup();
     run.Scene()->ShowMenuPanel();
     run.Step(2);
     run.World().Step(Pelikit::SAdsManager::Instance()->TIME_WAIT_INTER + 1.0);
@@ -97,8 +98,9 @@ TEST(MenuAds, RulesAskForNoInterstitialBeforeTheTutorialWasSeenThenAboutOneInFiv
       EXPECT_GE(asked, 3) << "about one press in five";
       EXPECT_LE(asked, 16) << "about one press in five";
     }
-    // The info popup opened on every press.
-    EXPECT_NE(game.World().Find("SDK_CONTAINER"), nullptr);
+    // Info opens the kit's info popup.
+    game.Click("btnAuthor");
+    EXPECT_TRUE(game.IsActive("SDK_INFO_POPUP"));
   });
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/UiFactory.h"
 #include "kit/ads/SAdsDriverCommands.h"
 #include "kit/manager/SManager.h"
+#include "kit/popups/SPopupDriverCommands.h"
 #include "platform/ads/AdsDriverCommands.h"
 #include "platform/ads/HouseAds.h"
 
@@ -22,6 +23,7 @@ void StartKit(engine::App& app) {
 void AddCommands(engine::App& app) {
   platform::AdsDriverCommands::Add(app.Driver(), app.GetWorld());
   Pelikit::SAdsDriverCommands::Add(app.Driver());
+  Pelikit::SPopupDriverCommands::Add(app.Driver());
 }
 
 }  // namespace

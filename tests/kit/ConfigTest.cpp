@@ -372,11 +372,13 @@ TEST(ShippedConfig, IsPortraitVietnameseWithEveryServiceButForceUpdate) {
   EXPECT_FALSE(data->GameCenter.LeaderboardID.empty());
 
   EXPECT_EQ(data->Suggest.IsOn, 1);
-  ASSERT_EQ(data->Suggest.Packages.size(), 3u);
+  ASSERT_EQ(data->Suggest.Packages.size(), 4u) << "three pictures and a video";
+  const engine::Resources shipped(std::string(TRITHUC_ASSETS_DIR) + "/resources");
   for (const auto& item : data->Suggest.Packages) {
     EXPECT_NE(item.GameID, data->App.GameID);
-    EXPECT_FALSE(item.LocalPath.empty()) << item.GameID;
+    EXPECT_TRUE(shipped.Find(item.LocalPath, {".png", ".mp4"})) << item.GameID << " ships its media";
   }
+  EXPECT_TRUE(shipped.Find("Textures/Suggest/game_default_" + data->Developer.AccID, {".png"}));
 
   EXPECT_EQ(data->ForceUpdate.IsOn, 0);
   EXPECT_EQ(data->IsDownload, 1);

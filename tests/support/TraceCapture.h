@@ -30,6 +30,14 @@ class TraceCapture {
     return events;
   }
 
+  // Every event, in order, whole.
+  std::vector<nlohmann::json> All() const {
+    std::vector<nlohmann::json> events;
+    std::istringstream in(out.str());
+    for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line));
+    return events;
+  }
+
   // The events named `ev`, in order, without their "t", "f" and "ev" stamps.
   std::vector<nlohmann::json> Events(std::string_view ev) const {
     std::vector<nlohmann::json> events = Lines(ev);
