@@ -34,6 +34,7 @@ engine::AppInfo GameInfo() {
                                                 installed ? *installed : fs::path(TRITHUC_ASSETS_DIR));
   info.package = installed ? *installed / "package" : fs::path(TRITHUC_PACKAGE_DIR);
   info.title = "Đỉnh Tri Thức";
+  info.icon = "Textures/window_icon";
   info.switches = {kDemoSwitch};
   info.usage += "  --demo              show the UI layer's demo scene instead of the game\n";
   return info;
@@ -45,7 +46,7 @@ void Start(engine::App& app) {
     uidemo::DemoScene::Build(app.GetWorld());
     return;
   }
-  GameStartup::StartManagers(app);
+  GameStartup::Start(app);
 }
 
 // The driver commands of the advertising libraries, of the kit's ads manager, of the

@@ -317,6 +317,9 @@ int App::Run(const Setup& setup, const Setup& addCommands) {
     display = std::make_unique<Display>(windowed ? Display::Mode::Window : Display::Mode::OffScreen,
                                         world->GetScreen(), world->GetTime().vSyncCount > 0, info.title);
     world->AddFrameHook(FramePhase::Draw, [this] { display->DrawFrame(); });
+    if (windowed && !info.icon.empty()) {
+      display->SetIcon((world->GetService<Folders>()->Resources() / (info.icon + ".png")).string());
+    }
 
     // Sound: the device in the window; headless and --mute keep game time silently.
     AudioServices::Install(*world, world->GetService<Folders>()->Resources(),
@@ -417,8 +420,13 @@ bool App::PollWindowEvents() {
                        screen.WindowToCanvas({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)})});
         break;
       case SDL_KEYDOWN:
-        if (const std::string key = Keyboard::KeyName(SDL_GetKeyName(event.key.keysym.sym));
-            !event.key.repeat && Keyboard::IsKnownKey(key))
+        if (event.key.repeat) break;
+        // F11 belongs to the window: full screen and back.
+        if (event.key.keysym.sym == SDLK_F11) {
+          display->ToggleFullscreen();
+          break;
+        }
+        if (const std::string key = Keyboard::KeyName(SDL_GetKeyName(event.key.keysym.sym)); Keyboard::IsKnownKey(key))
           world->GetKeyboard().QueueKeyDown(key);
         break;
       case SDL_TEXTINPUT:

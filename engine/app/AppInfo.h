@@ -13,6 +13,7 @@ struct AppInfo {
   std::string name;        // the command's name: leads its error messages and --version
   std::string version;     // shown by --version
   std::string title;       // the window's title
+  std::string icon;        // the window's icon: a PNG resource path ("Textures/window_icon"); empty: none
   std::string usage;       // the whole --help text
   std::string folderName;  // its own sub-folder of the XDG data and cache folders (not empty)
   std::filesystem::path assets;   // shipped files: resources/ and settings.json (default --settings)

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "engine/core/Guard.h"
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 
 namespace engine {
@@ -56,6 +57,24 @@ std::pair<int, int> Display::FitWindow(std::pair<int, int> wanted, std::pair<int
 }
 
 void Display::OnResized(int width, int height) { screen.SetSize(width, height); }
+
+void Display::SetIcon(const std::string& file) {
+  if (!window) return;
+  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> icon(IMG_Load(file.c_str()), SDL_FreeSurface);
+  if (!icon) {
+    Log::Warning("window icon " + file + " could not be read: " + IMG_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window, icon.get());
+}
+
+void Display::ToggleFullscreen() {
+  if (!window) return;
+  const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    Log::Warning(std::string("full screen could not be switched: ") + SDL_GetError());
+  }
+}
 
 void Display::DrawFrame() {
   if (mode == Mode::OffScreen && !screenshot) return;

@@ -50,6 +50,12 @@ class Display {
   void DrawFrame();
   // The window was resized (window mode).
   void OnResized(int width, int height);
+  // Gives the window the PNG picture at `file` as its icon; a picture that cannot be
+  // read is logged and the window keeps the desktop's default. Nothing off-screen.
+  void SetIcon(const std::string& file);
+  // Switches the window between full screen (on the desktop's resolution) and its
+  // window; nothing off-screen.
+  void ToggleFullscreen();
 
  private:
   void WriteScreenshot();

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "engine/audio/MixerVoice.h"
 #include "engine/core/Log.h"
@@ -34,14 +36,26 @@ std::unique_ptr<MixerAudio> MixerAudio::Open(std::string& failure) {
   if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) {
     failure = MixerError();
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // The audio subsystem stays up until SDL_Quit: shutting it down here waits for the
+    // driver's device watcher to wake (a tenth of a second), which would hold back the
+    // first frame of a machine without sound.
     return nullptr;
   }
   Mix_AllocateChannels(kChannels);
   return std::unique_ptr<MixerAudio>(new MixerAudio());
 }
 
+MixerAudio::MixerAudio() : decoder(std::make_unique<ChunkDecoder>(&Decode)) {}
+
+ChunkDecoder::Chunk MixerAudio::Decode(const std::string& file) {
+  ChunkDecoder::Chunk chunk(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
+  // Reported once, where it was decoded (the mixer's error is the decoding thread's own).
+  if (!chunk) Log::Warning("audio: cannot decode " + file + " (" + MixerError() + ")");
+  return chunk;
+}
+
 MixerAudio::~MixerAudio() {
+  decoder.reset();
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
   music.reset();
@@ -57,15 +71,18 @@ int MixerAudio::DeviceVolume(float volume) {
 
 std::unique_ptr<AudioVoice> MixerAudio::CreateVoice() { return std::make_unique<MixerVoice>(*this); }
 
-void MixerAudio::Preload(const AudioClip& clip) { Chunk(clip); }
+void MixerAudio::Preload(const AudioClip& clip) {
+  const std::string key = clip.File().string();
+  if (!chunks.contains(key)) decoder->Queue(key);
+}
 
 Mix_Chunk* MixerAudio::Chunk(const AudioClip& clip) {
   const std::string key = clip.File().string();
   if (const auto kept = chunks.find(key); kept != chunks.end()) return kept->second.get();
   // A clip that does not decode is kept as none, so that it is reported once.
   auto& chunk = chunks[key];
-  chunk.reset(Mix_LoadWAV(key.c_str()));
-  if (!chunk) Log::Warning("audio: cannot decode " + clip.ResourcePath() + " (" + MixerError() + ")");
+  std::optional<ChunkDecoder::Chunk> decoded = decoder->Take(key);
+  chunk.reset((decoded ? std::move(*decoded) : Decode(key)).release());
   return chunk.get();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/ChunkDecoder.h"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
@@ -15,8 +16,9 @@ typedef struct _Mix_Music Mix_Music;
 namespace engine {
 
 // The back end on the audio device, through SDL_mixer. Effects are decoded once per
-// clip and mixed on channels; music is streamed from disk through the mixer's one
-// music stream, so starting a track reads its header only. Main thread only.
+// clip and mixed on channels (a preloaded clip decodes on a worker thread meanwhile);
+// music is streamed from disk through the mixer's one music stream, so starting a track
+// reads its header only. Main thread only.
 class MixerAudio : public AudioBackend {
  public:
   // One sound the mixer started: its channel (or the music stream) and the serial of
@@ -42,8 +44,12 @@ class MixerAudio : public AudioBackend {
 
   std::string_view Name() const override { return "mixer"; }
   std::unique_ptr<AudioVoice> CreateVoice() override;
-  // Decodes the clip for effect play now rather than on its first play.
+  // Has the clip decoded for effect play on the worker thread, rather than on its first
+  // play; a play that comes first waits for that decode or does it.
   void Preload(const AudioClip& clip) override;
+  // Blocks until the clips preloaded so far are decoded, each failure logged; for checks
+  // that need every decode's outcome now.
+  void WaitForPreloads() { decoder->WaitIdle(); }
 
   // Starts `clip`, decoded, on a free channel at `volume`; nothing started when it
   // does not decode or every channel is busy.
@@ -69,14 +75,18 @@ class MixerAudio : public AudioBackend {
     void operator()(Mix_Music* stream) const;
   };
 
-  MixerAudio() = default;
+  MixerAudio();
 
   // A volume of 0..1 as the mixer counts it (0..128).
   static int DeviceVolume(float volume);
+  // Decodes `file` for effect play, logging a failure; on any thread.
+  static ChunkDecoder::Chunk Decode(const std::string& file);
   // The decoded clip, kept for the life of the back end; none when it does not decode.
   Mix_Chunk* Chunk(const AudioClip& clip);
 
   std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkFree>> chunks;
+  // Decodes preloaded clips off the main thread; stopped before the device closes.
+  std::unique_ptr<ChunkDecoder> decoder;
   std::unique_ptr<Mix_Music, MusicFree> music;
   // The serial of the start each channel (and, last, the music stream) carries.
   std::vector<std::uint64_t> serials = std::vector<std::uint64_t>(kChannels + 1, 0);

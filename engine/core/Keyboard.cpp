@@ -8,9 +8,10 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::string_view, 14> kNamedKeys{"space",  "return", "enter", "keypad enter", "escape",
-                                                      "backspace", "delete", "tab", "left", "right",
-                                                      "up",     "down",   "home",  "end"};
+constexpr std::array<std::string_view, 24> kNamedKeys{
+    "space",    "return",   "enter",    "keypad enter", "escape",   "backspace", "delete",   "tab",
+    "left",     "right",    "up",       "down",         "home",     "end",       "keypad 0", "keypad 1",
+    "keypad 2", "keypad 3", "keypad 4", "keypad 5",     "keypad 6", "keypad 7",  "keypad 8", "keypad 9"};
 
 bool Contains(const std::vector<std::string>& keys, std::string_view key) {
   return std::find(keys.begin(), keys.end(), key) != keys.end();

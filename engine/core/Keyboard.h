@@ -8,8 +8,8 @@ namespace engine {
 
 // Keys by lower-case name ("a", "escape", "return"). A key queued by the window
 // or the driver goes down in the next frame's input phase and reads as down for
-// that one frame. The keys are the letters, the digits and the editing and
-// navigation keys the UI understands; the window passes no other key on.
+// that one frame. The keys are the letters, the digits (also the keypad's) and the
+// editing and navigation keys the UI understands; the window passes no other key on.
 class Keyboard {
  public:
   // The key's name as the keyboard knows it: `name` in lower case ("Escape" → "escape").

@@ -14,7 +14,7 @@
 #include "engine/app/App.h"
 #include "game/AudioManager.h"
 #include "game/GameStartup.h"
-#include "kit/KitTestSupport.h"
+#include "GameTestSupport.h"
 #include "questions/CipherError.h"
 #include "questions/DataManager.h"
 
@@ -40,18 +40,12 @@ std::set<std::string> AuthoredAnswers() {
 
 class GameStart : public ::testing::Test {
  protected:
-  ~GameStart() override {
-    DataManager::ResetForTests();
-    AudioManager::ResetForTests();
-  }
 
   // A headless run of the game's start-up, from a process start, with `settings` as its
   // --settings file; the answer A of a level-1 question drawn once it is done, or the
   // draw's failure.
   std::string DrawAfterStartUp(const nlohmann::json& settings) {
-    kittest::ResetKit();
-    DataManager::ResetForTests();
-    AudioManager::ResetForTests();
+    gametest::ResetGame();
     std::ofstream(folder / "settings.json") << settings.dump();
     engine::AppOptions options;
     options.headless = true;
@@ -63,7 +57,7 @@ class GameStart : public ::testing::Test {
     engine::App app(info, options);
     std::string drawn;
     const int status = app.Run([&drawn](engine::App& running) {
-      GameStartup::StartManagers(running);
+      GameStartup::Start(running);
       try {
         DataManager* data = DataManager::Instance();
         const auto question = data ? data->GetQuestionByOrder(1) : std::nullopt;
@@ -82,7 +76,7 @@ class GameStart : public ::testing::Test {
     return nlohmann::json::parse(in);
   }
 
-  kittest::KitReset reset;
+  gametest::GameReset reset;
   kittest::TempDir folder;
 };
 

@@ -70,6 +70,7 @@ TEST(SoundCatalogue, EveryEntryButUnboxRewardAndEveryTrackLoadsFromTheShippedFil
   std::string failure;
   std::unique_ptr<engine::MixerAudio> mixer = engine::MixerAudio::Open(failure);
   const bool decoding = mixer != nullptr;
+  engine::MixerAudio* decoder = mixer.get();
   if (mixer) engine::AudioBackend::Install(kit.World(), std::move(mixer));
   engine::AudioServices::Install(kit.World(), resources, engine::AudioOutput::Silent);
   if (!decoding) std::cout << "[ note ] the mixer did not open (" << failure << "): headers only\n";
@@ -94,6 +95,8 @@ TEST(SoundCatalogue, EveryEntryButUnboxRewardAndEveryTrackLoadsFromTheShippedFil
     EXPECT_GE(clip->Length(), 40.0) << track << " is long enough for a pass without looping";
     if (decoding) engine::AudioBackend::Of(kit.World()).Preload(*clip);
   }
+  // The mixer decodes on its worker thread: every outcome is in once it is done.
+  if (decoder) decoder->WaitForPreloads();
   EXPECT_EQ(log.Count(engine::LogLevel::Warning, "cannot decode"), 0);
 }
 

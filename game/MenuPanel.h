@@ -1,0 +1,55 @@
+#pragma once
+
+#include <any>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "game/BasePanel.h"
+
+namespace engine {
+class Label;
+}
+class ToggleSound;
+
+// The main menu between games: starts a game (through the tutorial the first time), opens
+// the rules, the leaderboard, the info popup, the store's rating page and the share sheet,
+// switches sound and music, and shows the stored high score. Every handler first cuts the
+// sounds that play.
+class MenuPanel : public BasePanel {
+ public:
+  // The two switches and the high score line (set up with the scene).
+  engine::Ref<ToggleSound> tgSound;
+  engine::Ref<ToggleSound> tgMusic;
+  engine::Ref<engine::Label> lblHighScore;
+
+  // Sets both switches from the sound's state (music first) and reads the high score.
+  void Show(const std::any& data) override;
+
+  // Straight to a game once the tutorial has been seen, else the tutorial on the way to it.
+  void OnPlayButton();
+  // The leaderboard screen, when the configuration gives the kit a leaderboard service.
+  void OnLeaderboardButton();
+  // The rules alone; one press in five asks for an interstitial once the tutorial was seen.
+  void OnRuleButton();
+  // The info popup; one press in five asks for an interstitial.
+  void OnAuthorButton();
+  // The store's rating page / the share sheet with the store link.
+  void OnRateButton();
+  void OnShareButton();
+  // Turn the sound / the music switch over, and show it.
+  void OnSoundButton();
+  void OnMusicButton();
+
+  // What the high score line says for `highScore`.
+  static std::string HighScoreText(int highScore);
+
+ private:
+  // Cuts every sound effect that plays.
+  static void StopSounds();
+  // Plays the button click.
+  static void Click();
+  // Whether this press draws one of the one-in-five interstitial asks.
+  bool DrawsInterstitial();
+  // Asks the ads manager for an interstitial, whatever its frequency rule says.
+  static void AskInterstitial();
+};
