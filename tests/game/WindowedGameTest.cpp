@@ -29,8 +29,12 @@ TEST(WindowedGame, AQuestionIsAnsweredInARealWindowAndThePictureIsNotBlank) {
   const fs::path shot = folder / "question.png";
   std::ofstream(folder / "script.txt") << "wait 3.2\nclick btnPlay\nwait 1.5\nclick btnA\nwait 0.5\nscreenshot "
                                        << shot.string() << "\nframe\nquit\n";
+  // Under AddressSanitizer the window's system libraries (D-Bus, which SDL loads and
+  // unloads at run time) leave allocations that LeakSanitizer reports without a name to
+  // suppress them by; our own code's leaks are checked by the headless runs.
   const testing_support::ProgramResult run = testing_support::RunProgram(
-      "xvfb-run -a -s '-screen 0 1280x1024x24' " + std::string(TRITHUC_GAME) + " --mute --seed 1 --data-dir " +
+      "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" xvfb-run -a -s '-screen 0 1280x1024x24' " +
+      std::string(TRITHUC_GAME) + " --mute --seed 1 --data-dir " +
       (folder / "data").string() + " --cache-dir " + (folder / "cache").string() + " --script " +
       (folder / "script.txt").string() + " --trace -");
   ASSERT_EQ(run.status, 0) << run.output;
