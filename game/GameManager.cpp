@@ -45,15 +45,24 @@ void GameManager::OnInited() {
   if (Pelikit::SListenerManager::HasInstance()) {
     Pelikit::SListenerManager::Instance()->Register(Pelikit::SListenType::ADS_VIDEO_REWARDED,
                                                     {this, &GameManager::OnListenVideoRewarded});
+    Pelikit::SListenerManager::Instance()->Register(Pelikit::SListenType::FINISHED_DAILY_REWARD,
+                                                    {this, &GameManager::OnListenDailyReward});
     listening = true;
   }
 }
 
 void GameManager::OnListenVideoRewarded(const Pelikit::SPayload& /*payload*/) {}
 
+void GameManager::OnListenDailyReward(const Pelikit::SPayload& payload) {
+  DataManager* data = DataManager::Instance();
+  if (data && payload.IsInt()) data->AddCoins(payload.Int());
+}
+
 void GameManager::OnSingletonDestroy() {
   if (!listening || !Pelikit::SListenerManager::HasInstance()) return;
   Pelikit::SListenerManager::Instance()->Unregister(Pelikit::SListenType::ADS_VIDEO_REWARDED,
                                                     {this, &GameManager::OnListenVideoRewarded});
+  Pelikit::SListenerManager::Instance()->Unregister(Pelikit::SListenType::FINISHED_DAILY_REWARD,
+                                                    {this, &GameManager::OnListenDailyReward});
   listening = false;
 }

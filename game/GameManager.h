@@ -18,14 +18,16 @@ class GameManager : public Pelikit::SSingleton<GameManager> {
 
   // The listener of ADS_VIDEO_REWARDED the manager keeps on the bus: no action.
   void OnListenVideoRewarded(const Pelikit::SPayload& payload);
+  // Credits a claimed daily reward (its amount) to the player's coins.
+  void OnListenDailyReward(const Pelikit::SPayload& payload);
 
  protected:
   // 60 frames per second, linear default easing, then the kit manager, the data, the
   // sound, the event hub and the analytics, in that order (a manager that fails to start
   // is logged and the others still start); question 1 with score 0; the menu sound one
-  // second later; the no-op listener of rewarded videos.
+  // second later; the no-op listener of rewarded videos and the daily reward's credit.
   void OnInited() override;
-  // Unregisters the listener while the bus still exists.
+  // Unregisters the listeners while the bus still exists.
   void OnSingletonDestroy() override;
 
  private:

@@ -8,6 +8,7 @@
 #include "game/MainScene.h"
 #include "game/SoundSwitches.h"
 #include "kit/ads/SAdsManager.h"
+#include "kit/popups/DailyReward.h"
 #include "kit/manager/SManager.h"
 #include "kit/services/SGameCenter.h"
 #include "kit/services/SNativeMobile.h"
@@ -17,6 +18,8 @@ namespace {
 
 // An interstitial is asked for when a draw from 0 to 99 is below this.
 constexpr int kInterstitialChance = 20;
+// How often the menu looks at the coins and at whether a reward fell due, in seconds.
+constexpr double kGiftRefresh = 0.5;
 
 bool TutorialSeen() {
   const DataManager* data = DataManager::Instance();
@@ -27,12 +30,30 @@ bool TutorialSeen() {
 
 std::string MenuPanel::HighScoreText(int highScore) { return "ĐIỂM CAO: " + std::to_string(highScore); }
 
+std::string MenuPanel::CoinsText(int coins) { return "XU: " + std::to_string(coins); }
+
 void MenuPanel::Show(const std::any& /*data*/) {
   SoundSwitches::Show(tgSound.Get(), tgMusic.Get());
   if (engine::Label* label = lblHighScore.Get()) {
     const DataManager* data = DataManager::Instance();
     label->SetText(HighScoreText(data ? data->GetHighScore() : 0));
   }
+  RefreshGift();
+}
+
+void MenuPanel::Update() {
+  sinceRefresh += GetWorld().GetTime().unscaledDeltaTime;
+  if (sinceRefresh < kGiftRefresh) return;
+  RefreshGift();
+}
+
+void MenuPanel::RefreshGift() {
+  sinceRefresh = 0.0;
+  if (engine::Label* label = lblCoins.Get()) {
+    const DataManager* data = DataManager::Instance();
+    label->SetText(CoinsText(data ? data->GetCoins() : 0));
+  }
+  if (engine::GameObject* dot = imgGiftDot.Get()) dot->SetActive(Pelikit::DailyReward::IsRewardDue(GetWorld()));
 }
 
 void MenuPanel::StopSounds() {
@@ -100,6 +121,12 @@ void MenuPanel::OnSoundButton() {
   StopSounds();
   Click();
   SoundSwitches::FlipSound(tgSound.Get());
+}
+
+void MenuPanel::OnGiftButton() {
+  StopSounds();
+  Click();
+  if (Pelikit::SManager* kit = Pelikit::SManager::Instance()) kit->ShowDailyReward();
 }
 
 void MenuPanel::OnMusicButton() {

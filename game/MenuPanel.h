@@ -7,22 +7,28 @@
 #include "game/BasePanel.h"
 
 namespace engine {
+class GameObject;
 class Label;
 }
 class ToggleSound;
 
 // The main menu between games: starts a game (through the tutorial the first time), opens
 // the rules, the leaderboard, the info popup, the store's rating page and the share sheet,
-// switches sound and music, and shows the stored high score. Every handler first cuts the
-// sounds that play.
+// switches sound and music, and shows the stored high score and the coins; its gift opens
+// the daily reward and carries a dot while one is due. Every handler first cuts the sounds
+// that play.
 class MenuPanel : public BasePanel {
  public:
   // The two switches and the high score line (set up with the scene).
   engine::Ref<ToggleSound> tgSound;
   engine::Ref<ToggleSound> tgMusic;
   engine::Ref<engine::Label> lblHighScore;
+  // The coin balance and the gift's "reward due" dot (set up with the scene).
+  engine::Ref<engine::Label> lblCoins;
+  engine::Ref<engine::GameObject> imgGiftDot;
 
-  // Sets both switches from the sound's state (music first) and reads the high score.
+  // Sets both switches from the sound's state (music first), reads the high score and
+  // the coins, and shows the dot when a reward is due.
   void Show(const std::any& data) override;
 
   // Straight to a game once the tutorial has been seen, else the tutorial on the way to it.
@@ -39,9 +45,17 @@ class MenuPanel : public BasePanel {
   // Turn the sound / the music switch over, and show it.
   void OnSoundButton();
   void OnMusicButton();
+  // The daily reward popup, over the menu.
+  void OnGiftButton();
 
-  // What the high score line says for `highScore`.
+  // What the high score line says for `highScore`; what the coin line says for `coins`.
   static std::string HighScoreText(int highScore);
+  static std::string CoinsText(int coins);
+
+ protected:
+  // Keeps the coins and the dot current while the menu shows: a reward falls due, or is
+  // claimed over the menu.
+  void Update() override;
 
  private:
   // Cuts every sound effect that plays.
@@ -52,4 +66,8 @@ class MenuPanel : public BasePanel {
   bool DrawsInterstitial();
   // Asks the ads manager for an interstitial, whatever its frequency rule says.
   static void AskInterstitial();
+  // Shows the coins and the dot as they stand.
+  void RefreshGift();
+
+  double sinceRefresh = 0.0;
 };

@@ -1,6 +1,8 @@
 #include "questions/DataManager.h"
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -19,6 +21,7 @@ constexpr std::string_view kFirstPlay = "PLAY_PREF_FIRST_PLAY";
 constexpr std::string_view kSound = "PLAY_PREF_SOUND";
 constexpr std::string_view kMusic = "PLAY_PREF_MUSIC";
 constexpr std::string_view kNumHint = "NUM_HINT";
+constexpr std::string_view kCoins = "PLAY_PREF_COINS";
 constexpr std::string_view kClearRate = "PLAY_PREF_CLEAR_RATE";
 constexpr std::string_view kClearData = "PLAY_PREF_CLEAR_DATA";
 constexpr std::string_view kRateApp = "PLAY_PREF_RATE_APP";
@@ -138,6 +141,14 @@ bool DataManager::IsDoneFirstPlay() const { return IsFlag(kFirstPlay); }
 void DataManager::SetEndFirstPlay() { WriteInt(kFirstPlay, 1); }
 
 int DataManager::GetNumHint() const { return ReadInt(kNumHint); }
+
+int DataManager::GetCoins() const { return ReadInt(kCoins); }
+
+void DataManager::AddCoins(int amount) {
+  if (amount <= 0) return;
+  const int coins = std::max(GetCoins(), 0);
+  WriteInt(kCoins, amount > std::numeric_limits<int>::max() - coins ? std::numeric_limits<int>::max() : coins + amount);
+}
 void DataManager::SetNumHint(int value) { WriteInt(kNumHint, value < 0 ? 0 : value); }
 void DataManager::DecreaseNumHint(int value) { SetNumHint(GetNumHint() - value); }
 void DataManager::IncreaseNumHint(int value) { SetNumHint(value + GetNumHint()); }

@@ -76,6 +76,10 @@ class DataManager : public Pelikit::SSingleton<DataManager> {
   int GetHighScore() const;
   // Stores `value` only when it beats the stored high score.
   void SetHighScore(int value);
+  // The coins the player has claimed from daily rewards; nothing spends them yet.
+  int GetCoins() const;
+  // Adds `amount` (ignored when not positive), saturating at the largest int.
+  void AddCoins(int amount);
   int GetNumPlay() const;
   void SetNumPlay(int value);
   void IncreaseNumPlay();

@@ -17,6 +17,8 @@ namespace {
 
 using engine::Vector2;
 
+constexpr std::string_view kGiftIcon = "Textures/Daily/gift_box_0";
+
 // A switch button of the menu bound to `handler`, its component wired to its two looks.
 ToggleSound& Switch(engine::GameObject& panel, MenuPanel& menu, std::string name, std::string_view onIcon,
                     std::string_view offIcon, Vector2 position, void (MenuPanel::*handler)()) {
@@ -27,6 +29,20 @@ ToggleSound& Switch(engine::GameObject& panel, MenuPanel& menu, std::string name
   toggle.gEnable = object.FindChild("gEnable");
   toggle.gDisable = object.FindChild("gDisable");
   return toggle;
+}
+
+// The gift that opens the daily reward, with its "reward due" dot, and the coin balance.
+void Gift(engine::GameObject& panel, MenuPanel& menu) {
+  engine::Button& gift = Theme::IconButton(panel, "btnGift", kGiftIcon, "", {-290.0f, 830.0f}, 120.0f);
+  gift.onClick.Add(&menu, &MenuPanel::OnGiftButton);
+  engine::Image& dot = engine::UiFactory::CreateImage(gift.GetGameObject(), "imgGiftDot", Theme::kDanger,
+                                                      {36.0f, 36.0f}, {44.0f, 44.0f});
+  dot.SetCornerRadius(18.0f);
+  dot.SetRaycastTarget(false);
+  menu.imgGiftDot = &dot.GetGameObject();
+  engine::Label& coins = Theme::Title(panel, "lblCoins", MenuPanel::CoinsText(0), Theme::kCaptionSize,
+                                      {300.0f, 70.0f}, {-60.0f, 830.0f});
+  menu.lblCoins = &coins;
 }
 
 void Header(engine::GameObject& panel) {
@@ -52,6 +68,7 @@ engine::GameObject& MenuLayout::Build(engine::GameObject& parent) {
                          &MenuPanel::OnMusicButton);
   menu.tgSound = &Switch(panel, menu, "tgSound", Theme::kIconSoundOn, Theme::kIconSoundOff, {440.0f, 830.0f},
                          &MenuPanel::OnSoundButton);
+  Gift(panel, menu);
   Header(panel);
 
   engine::Image& score = Theme::Card(panel, "pHighScore", {620.0f, 110.0f}, {0.0f, 60.0f});

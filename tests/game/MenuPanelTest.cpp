@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "game/MenuPanel.h"
 #include "game/SettingPanel.h"
 #include "kit/ads/SAdsManager.h"
+#include "kit/core/SListenerManager.h"
+#include "kit/popups/DailyReward.h"
 #include "platform/ads/HouseAds.h"
 #include "platform/ads/HouseAdStage.h"
 #include "support/TraceCapture.h"
@@ -262,3 +265,29 @@ TEST(Settings, TheSwitchesFollowTheChannelsAndPressesFlipThem) {
 }
 
 }  // namespace
+
+TEST(MenuGift, OpensTheDailyRewardThenTheClaimIsCreditedAndTheDotGoes) {
+  GameRun run;
+  run.Play([](GameRun& game) {
+    game.PastSplash();
+    EXPECT_TRUE(game.IsActive("btnGift/imgGiftDot")) << "the first reward is due at once";
+    EXPECT_EQ(game.Text("lblCoins"), "XU: 0");
+
+    game.Click("btnGift");
+    game.Step(2);
+    engine::GameObject* daily = Pelikit::SManager::Instance()->pDaily.Get();
+    ASSERT_NE(daily, nullptr);
+    EXPECT_TRUE(daily->ActiveInHierarchy());
+
+    // What claiming does: the next reward six hours on, the amount on the bus.
+    auto* reward = daily->GetComponent<Pelikit::DailyReward>();
+    ASSERT_NE(reward, nullptr);
+    reward->StoreNextRewardTime(game.World().GetWallClock().Now() + std::chrono::hours(6));
+    Pelikit::SListenerManager::Instance()->Broadcast(Pelikit::SListenType::FINISHED_DAILY_REWARD, 35);
+    Pelikit::SListenerManager::Instance()->Broadcast(Pelikit::SListenType::FINISHED_DAILY_REWARD, 15);
+    game.Wait(0.5);
+    EXPECT_EQ(game.Text("lblCoins"), "XU: 50");
+    EXPECT_FALSE(game.IsActive("btnGift/imgGiftDot"));
+    EXPECT_EQ(game.World().GetService<engine::PreferenceStore>()->GetInt("PLAY_PREF_COINS", 0), 50);
+  });
+}
