@@ -15,6 +15,8 @@
 #include "game/PlayPanel.h"
 #include "game/SearchButton.h"
 #include "game/StateButton.h"
+#include "game/scene/CallLayout.h"
+#include "game/scene/ChartLayout.h"
 #include "game/scene/OverLayout.h"
 #include "game/scene/ReviveLayout.h"
 #include "game/scene/SettingLayout.h"
@@ -233,8 +235,8 @@ engine::GameObject& PlayLayout::Build(engine::GameObject& parent) {
   setup.pRevive = &ReviveLayout::Build(panel);
   setup.pOver = &OverLayout::Build(panel);
   setup.pWin = &WinLayout::Build(panel);
-  setup.pChart = &Placeholder(panel, "pChart");
-  setup.pCall = &Placeholder(panel, "pCall");
+  setup.pChart = &ChartLayout::Build(panel);
+  setup.pCall = &CallLayout::Build(panel);
   setup.pAdvisory = &Placeholder(panel, "pAdvisory");
   setup.pReport = &Placeholder(panel, "pReport");
 
@@ -247,5 +249,9 @@ engine::GameObject& PlayLayout::Build(engine::GameObject& parent) {
   setup.btnAnswers[1]->onClick.Add(&play, &PlayPanel::OnBButton);
   setup.btnAnswers[2]->onClick.Add(&play, &PlayPanel::OnCButton);
   setup.btnAnswers[3]->onClick.Add(&play, &PlayPanel::OnDButton);
+  setup.btnFilter->onClick.Add(&play, &PlayPanel::OnFilterButton);
+  setup.btnCall->onClick.Add(&play, &PlayPanel::OnCallButton);
+  setup.btnAsk->onClick.Add(&play, &PlayPanel::OnGuestButton);
+  setup.btnAdvisory->onClick.Add(&play, &PlayPanel::OnAdvisoryButton);
   return panel;
 }
