@@ -15,9 +15,11 @@
 #include "game/PlayPanel.h"
 #include "game/SearchButton.h"
 #include "game/StateButton.h"
+#include "game/scene/AdvisoryLayout.h"
 #include "game/scene/CallLayout.h"
 #include "game/scene/ChartLayout.h"
 #include "game/scene/OverLayout.h"
+#include "game/scene/ReportLayout.h"
 #include "game/scene/ReviveLayout.h"
 #include "game/scene/SettingLayout.h"
 #include "game/scene/Theme.h"
@@ -45,14 +47,6 @@ constexpr const char* kLetters[] = {"A", "B", "C", "D"};
 // outline and the check mark tell them apart beside the hue.
 constexpr engine::Color kAnswerChosen = engine::Color::FromBytes(168, 74, 12);
 constexpr engine::Color kAnswerRight = engine::Color::FromBytes(19, 122, 59);
-
-// A sub-panel whose component comes later: a stretched, inactive object.
-engine::GameObject& Placeholder(engine::GameObject& parent, std::string name) {
-  engine::RectTransform& rect = engine::UiFactory::CreateElement(parent, std::move(name), {});
-  rect.Stretch();
-  rect.GetGameObject().SetActive(false);
-  return rect.GetGameObject();
-}
 
 // A pill with a label inside, for the question number and the score.
 engine::Label& Pill(engine::GameObject& parent, std::string name, float x) {
@@ -237,8 +231,8 @@ engine::GameObject& PlayLayout::Build(engine::GameObject& parent) {
   setup.pWin = &WinLayout::Build(panel);
   setup.pChart = &ChartLayout::Build(panel);
   setup.pCall = &CallLayout::Build(panel);
-  setup.pAdvisory = &Placeholder(panel, "pAdvisory");
-  setup.pReport = &Placeholder(panel, "pReport");
+  setup.pAdvisory = &AdvisoryLayout::Build(panel);
+  setup.pReport = &ReportLayout::Build(panel);
 
   auto& play = *panel.AddComponent<PlayPanel>(setup);
   if (auto* over = setup.pOver->GetComponent<OverPanel>()) over->SetPlayPanel(play);
