@@ -67,9 +67,8 @@ void OverPanel::Show(const std::any& data) {
     SetText(lblTitle, std::string(*title));
   }
   if (engine::Button* report = btnReport.Get()) {
-    report->GetGameObject().SetActive(true);
-    // Without a report address there is nowhere to send a report to.
-    report->SetInteractable(!ReportAddress::From(GetWorld().GetService<engine::Settings>()).empty());
+    // Without a report address there is nowhere to send a report to: no dead button.
+    report->GetGameObject().SetActive(!ReportAddress::From(GetWorld().GetService<engine::Settings>()).empty());
   }
   RateOrInterstitial();
   if (DataManager* progress = DataManager::Instance()) progress->IncreaseNumPlay();

@@ -71,6 +71,27 @@ INSTANTIATE_TEST_SUITE_P(SoundOnAndMuted, AdvisoryTimes,
                          testing::Values(CardTimes{false, 240, 90}, CardTimes{true, 30, 60}),
                          [](const auto& info) { return info.param.muted ? "Muted" : "SoundOn"; });
 
+TEST(AdvisoryPanel, OpensFromItsHelpOnQuestionSixWithTheCountdownHeld) {
+  GameRun run;
+  run.Play([](GameRun& run) {
+    StartFromMenu(run, true);
+    for (int question = 1; question <= 5; ++question) AnswerRight(run);
+    FramesUntil(run, [&run] { return run.IsActive("btnAdvisory") && !Play(run).IsCheck(); });
+    WaitUntilShown(run, 28);
+    run.Click("btnAdvisory");
+    ASSERT_TRUE(run.IsActive("pAdvisory"));
+    FramesUntil(run, [&run] { return InputOn(run); });
+    EXPECT_EQ(run.Text("lblTime"), "28");
+    const std::string right = std::string("ĐÁP ÁN: ") + static_cast<char>('A' + Play(run).CurrentQuestion()->TrueCase - 1);
+    int naming = 0;
+    for (const char* card : kCards) naming += run.Text(std::string(card) + "/lblTitle") == right ? 1 : 0;
+    EXPECT_GE(naming, 1);
+    run.Key("return");
+    EXPECT_FALSE(run.IsActive("pAdvisory")) << "Enter presses continue";
+    EXPECT_LE(FramesUntil(run, [&run] { return run.Text("lblTime") == "27"; }), 60);
+  });
+}
+
 TEST(AdvisoryPanel, ContinueResumesTheCountdownFromTheNumberShown) {
   GameRun run;
   run.Play([](GameRun& run) {

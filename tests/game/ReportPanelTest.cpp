@@ -18,7 +18,6 @@
 #include "PlayTestSupport.h"
 #include "engine/io/Settings.h"
 #include "engine/io/WebClient.h"
-#include "engine/ui/Button.h"
 #include "game/ReportAddress.h"
 #include "game/ReportPanel.h"
 #include "kit/manager/SManager.h"
@@ -217,16 +216,14 @@ TEST(QuestionReport, ClosingThePanelDropsThePostsOutcome) {
   });
 }
 
-TEST(QuestionReport, AnOverPanelWithoutAReportAddressCannotOpenIt) {
+TEST(QuestionReport, AnOverPanelWithoutAReportAddressOffersNoReport) {
   GameRun run;
   UseReportSettings(run, {{"url", ""}});
   run.Play([](GameRun& run) {
     ToOverPanel(run);
     Pelikit::SManager::Instance()->HideAllPopup();
-    ASSERT_TRUE(run.IsActive("btnReport"));
-    EXPECT_FALSE(run.Find("btnReport")->GetComponent<engine::Button>()->IsInteractable());
-    run.Click("btnReport");
-    EXPECT_FALSE(run.IsActive("pReport"));
+    EXPECT_TRUE(run.IsActive("btnRetry"));
+    EXPECT_FALSE(run.IsActive("btnReport"));
   });
 }
 
