@@ -79,7 +79,10 @@ engine::GameObject& AdvisoryLayout::Build(engine::GameObject& parent) {
   Theme::Veil(panel);
   engine::GameObject& sheet =
       Theme::Card(panel, "imgCard", {980.0f, 1560.0f}, {0.0f, 40.0f}, Theme::kIndigo).GetGameObject();
-  Theme::Title(sheet, "lblHeading", "TỔ TƯ VẤN", Theme::kHeadingSize, {900.0f, 110.0f}, {0.0f, 660.0f});
+  Theme::Title(sheet, "lblHeading", "TỔ TƯ VẤN", Theme::kHeadingSize, {900.0f, 110.0f}, {0.0f, 670.0f});
+  Theme::Text(sheet, "lblIntro", "Ba cố vấn lần lượt cho ý kiến.", Theme::kCaptionSize, {900.0f, 50.0f},
+              {0.0f, 585.0f})
+      .SetColor(Theme::kTextDim);
 
   AdvisoryPanel::Setup setup;
   for (std::size_t i = 0; i < setup.items.size(); ++i) setup.items[i] = &Card(sheet, i);
