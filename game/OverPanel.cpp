@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/io/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/AnalyticManager.h"
@@ -14,6 +16,7 @@
 #include "game/MainScene.h"
 #include "game/OverTitle.h"
 #include "game/PlayPanel.h"
+#include "game/ReportAddress.h"
 #include "kit/ads/SAdsManager.h"
 #include "kit/manager/SManager.h"
 #include "kit/services/SGameCenter.h"
@@ -63,7 +66,10 @@ void OverPanel::Show(const std::any& data) {
   if (const std::optional<std::string_view> title = reason ? OverTitle(*reason) : std::nullopt) {
     SetText(lblTitle, std::string(*title));
   }
-  if (engine::Button* report = btnReport.Get()) report->GetGameObject().SetActive(true);
+  if (engine::Button* report = btnReport.Get()) {
+    // Without a report address there is nowhere to send a report to: no dead button.
+    report->GetGameObject().SetActive(!ReportAddress::From(GetWorld().GetService<engine::Settings>()).empty());
+  }
   RateOrInterstitial();
   if (DataManager* progress = DataManager::Instance()) progress->IncreaseNumPlay();
   if (engine::GameObject* badge = imgHighlight.Get()) badge->SetActive(false);

@@ -11,6 +11,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerInput.h"
 #include "game/AudioManager.h"
+#include "game/CallPanel.h"
+#include "game/ChartPanel.h"
 #include "game/Constant.h"
 #include "game/Countdown.h"
 #include "game/EventManager.h"
@@ -50,6 +52,9 @@ constexpr RevealTimes kRevealSound{4.0, 3.0, 2.5, 4.0};
 constexpr RevealTimes kRevealMuted{1.0, 0.5, 0.5, 0.5};
 constexpr double kAdvisoryWaitSound = 4.5;
 constexpr double kAdvisoryWaitMuted = 1.0;
+constexpr double kFilterWaitSound = 3.0;
+constexpr double kFilterWaitMuted = 1.0;
+constexpr double kCallRingDelay = 1.7;
 
 // The right answer's blink: three passes of the right colour, then the colour it had.
 constexpr double kBlinkOn = 0.5;
@@ -504,6 +509,96 @@ void PlayPanel::OnLearnButton() {
   if (isCheck) return;
   Play(SoundGame::Sound_Button);
   if (SearchButton* search = searchBtn.Get()) search->Switch();
+}
+
+// Helps ---------------------------------------------------------------------------------------
+
+void PlayPanel::OnFilterButton() {
+  if (isCheck) return;
+  Play(SoundGame::Sound_HelpFilter);
+  SpendHelp(btnFilter);
+  FilterAnswer();
+}
+
+void PlayPanel::FilterAnswer() {
+  engine::Button* filter = btnFilter.Get();
+  if (!myQues || !filter) return;
+  SetInput(false);
+  StopSounds();
+  Play(SoundGame::Sound_HelpFilter);
+  std::vector<std::int32_t> removed{0, 1, 2, 3};
+  PauseCount();
+  const std::int32_t trueCase = myQues->TrueCase;
+  removed.erase(removed.begin() + (trueCase >= 1 && trueCase <= 3 ? trueCase - 1 : 3));
+  // The wrong answer that stays, each with a chance of one in three.
+  removed.erase(removed.begin() + GetWorld().GetRandom().Range(0, static_cast<int>(removed.size())));
+
+  engine::AnimationSystem& anim = engine::AnimationSystem::Of(GetWorld());
+  const std::string tag = engine::AnimationSystem::TagOf(*filter);
+  anim.KillByTag(tag);
+  anim.CreateSequence()
+      .SetId(tag)
+      .AppendInterval(IsSoundMuted() ? kFilterWaitMuted : kFilterWaitSound)
+      .OnKill(this, [this, removed] {
+        if (Countdown* countdown = timer.Get()) countdown->UnpauseCount();
+        SetInput(true);
+        for (const std::int32_t index : removed) {
+          SetActive(btnAnswers[static_cast<std::size_t>(index)], false);
+          listHelped.push_back(index);
+        }
+      });
+}
+
+void PlayPanel::OnCallButton() {
+  if (isCheck) return;
+  Play(SoundGame::Sound_Help_Call);
+  DelayToHandle(kCallRingDelay, [] { Play(SoundGame::Sound_Call); });
+  SpendHelp(btnCall);
+  ShowCallAnyOne();
+}
+
+void PlayPanel::ShowCallAnyOne() {
+  PauseCount();
+  HideAllPanel();
+  if (auto* call = dynamic_cast<CallPanel*>(Bring(pCall.Get())); call && myQues) call->Show(myQues->TrueCase);
+}
+
+void PlayPanel::OnGuestButton() {
+  if (isCheck) return;
+  ShowChartPanel();
+  SpendHelp(btnAsk);
+}
+
+void PlayPanel::ShowChartPanel() {
+  PauseCount();
+  HideAllPanel();
+  if (auto* chart = dynamic_cast<ChartPanel*>(Bring(pChart.Get())); chart && myQues) {
+    chart->Show(myQues->TrueCase - 1, listHelped);
+  }
+}
+
+void PlayPanel::OnAdvisoryButton() {
+  if (isCheck) return;
+  Play(SoundGame::Sound_Reset);
+  SpendHelp(btnAdvisory);
+  ShowAdvisoryPanel();
+}
+
+void PlayPanel::ShowAdvisoryPanel() {
+  PauseCount();
+  HideAllPanel();
+  if (BasePanel* advisory = Bring(pAdvisory.Get()); advisory && myQues) {
+    advisory->Show(std::int32_t{myQues->TrueCase - 1});
+  }
+}
+
+void PlayPanel::SpendHelp(const engine::Ref<engine::Button>& button) {
+  engine::Button* target = button.Get();
+  if (StateButton* state = target ? target->GetGameObject().GetComponent<StateButton>() : nullptr) state->Init(false);
+}
+
+void PlayPanel::PauseCount() {
+  if (Countdown* countdown = timer.Get()) countdown->PauseCount();
 }
 
 // Helpers -------------------------------------------------------------------------------------

@@ -129,6 +129,20 @@ class PlayPanel : public BasePanel {
   void OnTimeButton();
   void OnLearnButton();
 
+  // The helps, each once a game; ignored while isCheck. The 50:50 removes two wrong
+  // answers after 3 s (1 s muted) with the countdown paused and the UI untouchable; the
+  // others pause the countdown and open their panel, whose closing resumes it.
+  void OnFilterButton();
+  void OnCallButton();
+  void OnGuestButton();
+  void OnAdvisoryButton();
+  // The 50:50's draw and wait; the removed answers are appended to listHelped.
+  void FilterAnswer();
+  // Open the phone-a-friend, audience and advisory panels over the screen.
+  void ShowCallAnyOne();
+  void ShowChartPanel();
+  void ShowAdvisoryPanel();
+
   // The result of a rewarded video: resumes the game or ends it, when the video was the
   // revive's.
   void OnListenFinishedVideoAds(const Pelikit::SPayload& val);
@@ -173,6 +187,9 @@ class PlayPanel : public BasePanel {
   void OnQuestionMissing();
   void SetInput(bool on);
   bool IsSoundMuted() const;
+  // Marks the help of `button` used: not pressable, greyed.
+  static void SpendHelp(const engine::Ref<engine::Button>& button);
+  void PauseCount();
 
   engine::Ref<engine::GameObject> pChart, pCall, pAdvisory, pSetting, pOver, pWin, pRevive, pReport, pContainer;
   engine::Ref<engine::Button> btnCall, btnAsk, btnFilter, btnReset, btnAdvisory;

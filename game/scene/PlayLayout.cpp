@@ -15,7 +15,11 @@
 #include "game/PlayPanel.h"
 #include "game/SearchButton.h"
 #include "game/StateButton.h"
+#include "game/scene/AdvisoryLayout.h"
+#include "game/scene/CallLayout.h"
+#include "game/scene/ChartLayout.h"
 #include "game/scene/OverLayout.h"
+#include "game/scene/ReportLayout.h"
 #include "game/scene/ReviveLayout.h"
 #include "game/scene/SettingLayout.h"
 #include "game/scene/Theme.h"
@@ -43,14 +47,6 @@ constexpr const char* kLetters[] = {"A", "B", "C", "D"};
 // outline and the check mark tell them apart beside the hue.
 constexpr engine::Color kAnswerChosen = engine::Color::FromBytes(168, 74, 12);
 constexpr engine::Color kAnswerRight = engine::Color::FromBytes(19, 122, 59);
-
-// A sub-panel whose component comes later: a stretched, inactive object.
-engine::GameObject& Placeholder(engine::GameObject& parent, std::string name) {
-  engine::RectTransform& rect = engine::UiFactory::CreateElement(parent, std::move(name), {});
-  rect.Stretch();
-  rect.GetGameObject().SetActive(false);
-  return rect.GetGameObject();
-}
 
 // A pill with a label inside, for the question number and the score.
 engine::Label& Pill(engine::GameObject& parent, std::string name, float x) {
@@ -233,10 +229,10 @@ engine::GameObject& PlayLayout::Build(engine::GameObject& parent) {
   setup.pRevive = &ReviveLayout::Build(panel);
   setup.pOver = &OverLayout::Build(panel);
   setup.pWin = &WinLayout::Build(panel);
-  setup.pChart = &Placeholder(panel, "pChart");
-  setup.pCall = &Placeholder(panel, "pCall");
-  setup.pAdvisory = &Placeholder(panel, "pAdvisory");
-  setup.pReport = &Placeholder(panel, "pReport");
+  setup.pChart = &ChartLayout::Build(panel);
+  setup.pCall = &CallLayout::Build(panel);
+  setup.pAdvisory = &AdvisoryLayout::Build(panel);
+  setup.pReport = &ReportLayout::Build(panel);
 
   auto& play = *panel.AddComponent<PlayPanel>(setup);
   if (auto* over = setup.pOver->GetComponent<OverPanel>()) over->SetPlayPanel(play);
@@ -247,5 +243,9 @@ engine::GameObject& PlayLayout::Build(engine::GameObject& parent) {
   setup.btnAnswers[1]->onClick.Add(&play, &PlayPanel::OnBButton);
   setup.btnAnswers[2]->onClick.Add(&play, &PlayPanel::OnCButton);
   setup.btnAnswers[3]->onClick.Add(&play, &PlayPanel::OnDButton);
+  setup.btnFilter->onClick.Add(&play, &PlayPanel::OnFilterButton);
+  setup.btnCall->onClick.Add(&play, &PlayPanel::OnCallButton);
+  setup.btnAsk->onClick.Add(&play, &PlayPanel::OnGuestButton);
+  setup.btnAdvisory->onClick.Add(&play, &PlayPanel::OnAdvisoryButton);
   return panel;
 }

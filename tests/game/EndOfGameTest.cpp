@@ -47,17 +47,6 @@ std::optional<std::int64_t> StoredInt(GameRun& run, std::string_view key) {
   return store->GetInt(key, 0);
 }
 
-// Runs frames until `done` holds, for at most a few seconds of real time: for answers that
-// come from another thread (the connectivity probe).
-bool StepUntilReal(GameRun& run, const std::function<bool()>& done) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    run.Step();
-  }
-  return true;
-}
-
 // Loses the game on screen with a wrong answer and runs until the revive panel shows.
 void LoseByWrongAnswer(GameRun& run) {
   run.Click(WrongButton(run));
@@ -136,6 +125,12 @@ INSTANTIATE_TEST_SUITE_P(Scores, OverHighScore,
 
 TEST(OverPanel, RetryStartsAgainAtQuestionOneAndTheReportGoesOncePerOpening) {
   GameRun run;
+  // The report button needs a report address; the shipped settings leave it to the deployment.
+  std::ifstream in(fs::path(TRITHUC_ASSETS_DIR) / "settings.json");
+  nlohmann::json settings = nlohmann::json::parse(in);
+  settings["report"]["url"] = "https://forms.example.org/report";
+  std::ofstream(run.Folder() / "settings.json") << settings.dump();
+  run.options.settingsFile = (run.Folder() / "settings.json").string();
   run.Play([](GameRun& run) {
     StartFromMenu(run, true);
     WaitUntilShown(run, 25);
@@ -148,6 +143,7 @@ TEST(OverPanel, RetryStartsAgainAtQuestionOneAndTheReportGoesOncePerOpening) {
     EXPECT_FALSE(run.IsActive("btnReport"));
     EXPECT_TRUE(run.IsActive("pReport")) << "the report opens over the over panel";
     EXPECT_TRUE(run.IsActive("pOver"));
+    run.Click("pReport/imgCard/btnClose");
     run.Click("btnRetry");
     EXPECT_EQ(run.Text("lblLevel"), "CÂU: 1");
     EXPECT_EQ(run.Text("lblScore"), "ĐIỂM: 0");

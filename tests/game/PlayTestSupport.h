@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -54,6 +55,17 @@ inline int FramesUntil(GameRun& run, const std::function<bool()>& done, int limi
   }
   ADD_FAILURE() << "not reached within " << limit << " frames";
   return -1;
+}
+
+// Runs frames until `done` holds, for at most a few seconds of real time: for answers that
+// come from another thread (a connectivity probe, a web post).
+inline bool StepUntilReal(GameRun& run, const std::function<bool()>& done) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    run.Step();
+  }
+  return true;
 }
 
 // Runs frames until the countdown shows `seconds`, then a few more, to stand mid-second.
