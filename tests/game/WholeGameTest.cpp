@@ -87,10 +87,11 @@ class WholeGame : public ::testing::Test {
  protected:
   WholeGame() : letters(OneQuestionPerLevel(folder / "package")) { fs::create_directories(shots); }
 
-  // The run's output (its dump among it); its trace goes to a file of its own.
-  testing_support::ProgramResult Run(const std::string& script) {
+  // The run's output (its dump among it), with `options` added to the command line; its
+  // trace goes to a file of its own.
+  testing_support::ProgramResult Run(const std::string& script, const std::string& options = "") {
     std::ofstream(folder / "script.txt") << script;
-    return RunProgram(HeadlessCommand(TRITHUC_GAME, folder.Path()) + " --package-dir " + (folder / "package").string() +
+    return RunProgram(HeadlessCommand(TRITHUC_GAME, folder.Path()) + options + " --package-dir " + (folder / "package").string() +
                       " --trace " + (folder / "trace.jsonl").string() + " --script " +
                       (folder / "script.txt").string());
   }
@@ -160,3 +161,39 @@ TEST_F(WholeGame, AWrongAnswerDeclinedRevivalEndsOnTheOverPanel) {
 }
 
 }  // namespace
+
+// Every help once in one game, each panel at its full state, then the report panel from
+// the over panel (the report button shows only where a report address is set).
+TEST_F(WholeGame, AllFourHelpsAndTheReportPanelThroughTheDriver) {
+  std::ifstream shipped(std::string(TRITHUC_ASSETS_DIR) + "/settings.json");
+  nlohmann::json settings = nlohmann::json::parse(shipped);
+  settings["report"]["url"] = "https://127.0.0.1:9/report";
+  std::ofstream(folder / "settings.json") << settings.dump();
+
+  std::string script = Opening(shots);
+  script += "click btnFilter\nwait 1.2\n" + Shot(shots, "filter.png") + Answer(1, letters[0]);
+  script += "click btnCall\nwait 2\nkey 1\nwait 2\n" + Shot(shots, "call.png") + "click btnPlay\nwait 0.2\n" +
+            Answer(2, letters[1]);
+  script += "click btnAsk\nwait 3\n" + Shot(shots, "chart.png") + "click btnOke\nwait 0.2\n" + Answer(3, letters[2]);
+  script += Answer(4, letters[3]) + Answer(5, letters[4]);
+  script += "click btnAdvisory\nwait 4\n" + Shot(shots, "advisory.png") + "click btnPlay\nwait 0.2\n";
+  script += "click btn" + std::string(1, Wrong(letters[5])) + "\nwait 3.2\nclick btnCancel\nwait 2\n";
+  // The first game's end offers the rating prompt over the over panel: later.
+  script += "click btnNo\nwait 1\nclick btnReport\nwait 1\n" + Shot(shots, "report.png") + "quit\n";
+  const auto run = Run(script, " --settings " + (folder / "settings.json").string());
+  ASSERT_EQ(run.status, 0) << run.output;
+
+  auto anyText = [this](std::string_view part) {
+    for (const auto& event : Trace("text")) {
+      if (event.value("value", "").find(part) != std::string::npos) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(anyText("Đáp án là")) << "the friend gave an answer";
+  EXPECT_TRUE(anyText(" %")) << "the audience's bars were labelled";
+  EXPECT_TRUE(anyText("ĐÁP ÁN: ")) << "the advisors named answers";
+  bool reportShown = false;
+  for (const auto& event : Trace("active")) reportShown |= event.value("obj", "") == "pReport" && event.value("value", false);
+  EXPECT_TRUE(reportShown);
+  for (const char* name : {"filter.png", "call.png", "chart.png", "advisory.png", "report.png"}) ExpectDrawn(shots / name);
+}
