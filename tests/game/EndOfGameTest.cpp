@@ -240,7 +240,7 @@ TEST_F(ReviveVideo, AProbeAnsweringAfterTheOfferWasDeclinedStartsNothing) {
   run.Play([this](GameRun& game) {
     probe.Hold(true);
     Watch(game);
-    ASSERT_TRUE(probe.WaitForHits(1));
+    ASSERT_TRUE(probe.WaitForRequests(1));
     Decline(game);
     ASSERT_TRUE(game.IsActive("pOver"));
     probe.Hold(false);

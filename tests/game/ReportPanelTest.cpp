@@ -3,19 +3,14 @@
 // closing the panel, and which report addresses are taken at all.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include <httplib.h>
-
 #include "PlayTestSupport.h"
+#include "support/HeldLoopbackServer.h"
 #include "engine/io/Settings.h"
 #include "engine/io/WebClient.h"
 #include "game/ReportAddress.h"
@@ -34,63 +29,10 @@ constexpr const char* kThanks = "Cảm ơn bạn đã góp ý.";
 constexpr const char* kFailed = "Báo cáo lỗi thất bại !!!";
 
 // The report form's loopback endpoint: keeps each body with its content type and answers
-// with `status`; while held, an answer waits for Hold(false).
-class FormServer {
+// with the status set; while held, an answer waits for Hold(false).
+class FormServer : public testing_support::HeldLoopbackServer {
  public:
-  FormServer() {
-    server.Post("/form", [this](const httplib::Request& request, httplib::Response& response) {
-      std::unique_lock lock(mutex);
-      bodies.push_back(request.body);
-      contentTypes.push_back(request.get_header_value("Content-Type"));
-      changed.notify_all();
-      changed.wait_for(lock, std::chrono::seconds(5), [this] { return !held; });
-      response.status = status;
-      response.set_content("ok", "text/plain");
-    });
-    port = server.bind_to_any_port("127.0.0.1");
-    thread = std::thread([this] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ~FormServer() {
-    Hold(false);
-    server.stop();
-    thread.join();
-  }
-  FormServer(const FormServer&) = delete;
-  FormServer& operator=(const FormServer&) = delete;
-
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/form"; }
-  void Hold(bool hold) {
-    std::lock_guard lock(mutex);
-    held = hold;
-    changed.notify_all();
-  }
-  void Answer(int code) {
-    std::lock_guard lock(mutex);
-    status = code;
-  }
-  bool WaitForPosts(std::size_t count) {
-    std::unique_lock lock(mutex);
-    return changed.wait_for(lock, std::chrono::seconds(5), [&] { return bodies.size() >= count; });
-  }
-  std::vector<std::string> Bodies() {
-    std::lock_guard lock(mutex);
-    return bodies;
-  }
-  std::vector<std::string> ContentTypes() {
-    std::lock_guard lock(mutex);
-    return contentTypes;
-  }
-
- private:
-  httplib::Server server;
-  int port = 0;
-  std::thread thread;
-  std::mutex mutex;
-  std::condition_variable changed;
-  std::vector<std::string> bodies, contentTypes;
-  bool held = false;
-  int status = 200;
+  FormServer() : HeldLoopbackServer(Method::Post, "/form") {}
 };
 
 // The shipped settings with the report section replaced, for `run`.
@@ -146,7 +88,7 @@ TEST(QuestionReport, ShowsTheQuestionWithoutItsRightAnswerAndPostsTheFiveFieldsO
     const int chosen = FirstWrong(run);
     run.Click(AnswerButton(chosen));
     EXPECT_EQ(run.Text(kToast), kSending);
-    ASSERT_TRUE(server.WaitForPosts(1));
+    ASSERT_TRUE(server.WaitForRequests(1));
     // A second tap while the first report is under way sends nothing.
     const int other = chosen == 4 || shown.TrueCase == 4 ? 3 : 4;
     run.Click(AnswerButton(other));
@@ -204,7 +146,7 @@ TEST(QuestionReport, ClosingThePanelDropsThePostsOutcome) {
   run.Play([&server](GameRun& run) {
     OpenReport(run);
     run.Click(AnswerButton(FirstWrong(run)));
-    ASSERT_TRUE(server.WaitForPosts(1));
+    ASSERT_TRUE(server.WaitForRequests(1));
     run.Click("pReport/imgCard/btnClose");
     EXPECT_FALSE(run.IsActive("pReport"));
     server.Hold(false);

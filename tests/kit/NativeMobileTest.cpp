@@ -55,7 +55,7 @@ TEST_F(NativeServices, ComingBackFiveSecondsAfterTheStoreWithANetworkMarksTheApp
 
   EXPECT_TRUE(Rated());
   EXPECT_FALSE(native.IsRating);
-  EXPECT_EQ(scene.Probe().Hits(), 1);
+  EXPECT_EQ(scene.Probe().Requests(), 1);
 }
 
 TEST_F(NativeServices, AReturnUnderFourSecondsWaitsAndALaterReturnCountsFromTheOldMoment) {
@@ -65,7 +65,7 @@ TEST_F(NativeServices, AReturnUnderFourSecondsWaitsAndALaterReturnCountsFromTheO
   Away(2.0);
   EXPECT_FALSE(Rated());
   EXPECT_TRUE(native.IsRating) << "the visit is still pending";
-  EXPECT_EQ(scene.Probe().Hits(), 0) << "no probe within 4 s";
+  EXPECT_EQ(scene.Probe().Requests(), 0) << "no probe within 4 s";
 
   Away(2.0);
   EXPECT_TRUE(Rated()) << "4 s since the store was opened, whatever the first return";
@@ -83,14 +83,14 @@ TEST_F(NativeServices, WithoutANetworkTheVisitIsForgotten) {
   scene.Web().SetNetworkReachable(true);
   Away(5.0);
   EXPECT_FALSE(Rated()) << "the probe now answers, but no visit is pending";
-  EXPECT_EQ(scene.Probe().Hits(), 1);
+  EXPECT_EQ(scene.Probe().Requests(), 1);
 }
 
 TEST_F(NativeServices, NoReturnCheckBeforeTheKitManagerHasStarted) {
   SNativeMobile& native = *Pelikit::SManager::Instance()->GetGameObject().AddComponent<SNativeMobile>();
   native.GotoRateAppByUrl();
   Away(5.0);
-  EXPECT_EQ(scene.Probe().Hits(), 0);
+  EXPECT_EQ(scene.Probe().Requests(), 0);
   EXPECT_TRUE(native.IsRating);
 }
 
@@ -99,7 +99,7 @@ TEST_F(NativeServices, AScreenshotShareCancelsARunningProbeAndSharesTheCapturedF
   scene.Probe().Hold(true);
   std::vector<bool> answers;
   native.OnCheckInternetConnection([&](bool connected) { answers.push_back(connected); }, 3);
-  ASSERT_TRUE(scene.Probe().WaitForHits(1));
+  ASSERT_TRUE(scene.Probe().WaitForRequests(1));
 
   native.ShareWithScreenshot();
   scene.Step();

@@ -10,18 +10,16 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
+#include "support/HeldLoopbackServer.h"
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
 
@@ -57,53 +55,9 @@ inline std::string ShippedConfig() {
 
 // The connectivity probe's loopback address: answers 200 at once, or, while held, only
 // once released.
-class ProbeServer {
+class ProbeServer : public testing_support::HeldLoopbackServer {
  public:
-  ProbeServer() {
-    server.Get("/probe", [this](const httplib::Request&, httplib::Response& response) {
-      std::unique_lock lock(mutex);
-      ++hits;
-      changed.notify_all();
-      changed.wait_for(lock, std::chrono::seconds(5), [this] { return !held; });
-      response.set_content("ok", "text/plain");
-    });
-    port = server.bind_to_any_port("127.0.0.1");
-    thread = std::thread([this] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ~ProbeServer() {
-    Hold(false);
-    server.stop();
-    thread.join();
-  }
-  ProbeServer(const ProbeServer&) = delete;
-  ProbeServer& operator=(const ProbeServer&) = delete;
-
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/probe"; }
-  // While held, a probe waits for Hold(false).
-  void Hold(bool hold) {
-    std::lock_guard lock(mutex);
-    held = hold;
-    changed.notify_all();
-  }
-  // Blocks until `count` probes have arrived; false after a few seconds.
-  bool WaitForHits(int count) {
-    std::unique_lock lock(mutex);
-    return changed.wait_for(lock, std::chrono::seconds(5), [&] { return hits >= count; });
-  }
-  int Hits() {
-    std::lock_guard lock(mutex);
-    return hits;
-  }
-
- private:
-  httplib::Server server;
-  int port = 0;
-  std::thread thread;
-  std::mutex mutex;
-  std::condition_variable changed;
-  int hits = 0;
-  bool held = false;
+  ProbeServer() : HeldLoopbackServer(Method::Get, "/probe") {}
 };
 
 class ServicesScene {
