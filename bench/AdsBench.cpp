@@ -86,7 +86,9 @@ void BM_ChooseAndShowInterstitial(benchmark::State& state) {
   Pelikit::SAdsManager::ResetForTests();
   std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_ChooseAndShowInterstitial)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(5);
+// Each show waits, untimed, for the library's reload on its worker (some 50 times the
+// show's own time), so a repetition holds 0.05 s of shows, about 50,000 of them.
+BENCHMARK(BM_ChooseAndShowInterstitial)->UseManualTime()->MinTime(0.05)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 }  // namespace
 

@@ -501,7 +501,7 @@ def machine(build_dir, programs, repetitions, note):
         f"- Repetitions: {repetitions} of each benchmark, unless the program sets its own count (the "
         "`runs` column); median and coefficient of variation (cv) of the real time per iteration"
         if repetitions else "- Repetitions: as each program sets them (the `runs` column)",
-        f"- Whole run: {total / 60:.1f} min" if total else None,
+        f"- Time: {total / 60:.1f} min for the programs' runs, the build aside" if total else None,
         f"- {note}" if note else None,
     ]
     return [line for line in lines if line is not None] + [""]
