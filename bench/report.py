@@ -94,8 +94,8 @@ TARGETS = [
            what="resident memory after autoplayed game 1,000 within 5 % of game 10 (the soak campaign's)"),
 ]
 
-# What each program measures, in the report's order; programs found in the results and
-# not named here follow, under their own names.
+# What each program measures, in the report's order; other programs with results or
+# targets follow, under their own names.
 PROGRAMS = {
     "EngineBench": "frame loop, routines, preference flush",
     "AnimBench": "tweens, against a header-only tween library (the peer)",
@@ -262,10 +262,13 @@ class Program:
         self.verdicts = []  # each target's result, in the report's order
         self.failures = []  # what failed or gave no figure, for the summary
 
-    def judge(self, status, what):
+    def judge(self, status, what, target=None, value=None):
         self.verdicts.append(status)
         if status in ("**FAIL**", "no figure") or status.startswith("error"):
-            self.failures.append(f"{self.name} `{what}`: {status.strip('*').lower()}")
+            failure = f"{self.name} `{what}`: {status.strip('*').lower()}"
+            if status == "**FAIL**":
+                failure += f", {format_measure(target.measure, value)} against {format_limit(target)}"
+            self.failures.append(failure)
         return status
 
     def matching(self, result):
@@ -296,7 +299,7 @@ class Program:
                                   issues(time_target) if time_target else "", status, also]))
                 continue
             if time_target:
-                status = self.judge(verdict(time_target, result.time), result.name)
+                status = self.judge(verdict(time_target, result.time), result.name, time_target, result.time)
             else:
                 status = "baseline" if result.name in baselines else ""
             lines.append(row([f"`{result.name}`", format_time(result.time), format_cv(result.time_cv), str(result.runs),
@@ -307,7 +310,7 @@ class Program:
                     continue
                 value = (result.counters or {}).get(target.measure, math.nan)
                 cv = (result.counter_cvs or {}).get(target.measure, math.nan)
-                status = self.judge(verdict(target, value), f"{result.name} {target.measure}")
+                status = self.judge(verdict(target, value), f"{result.name} {target.measure}", target, value)
                 lines.append(row([f"↳ {target.measure}", format_measure(target.measure, value), format_cv(cv), "",
                                   format_limit(target), issues(target), status, ""]))
         for target in self.targets:
@@ -334,7 +337,7 @@ class Program:
                     continue
                 baseline = by_name.get(match.expand(target.baseline))
                 value = result.time / baseline.time if baseline and baseline.time > 0 else math.nan
-                status = self.judge(verdict(target, value), f"{result.name} ratio")
+                status = self.judge(verdict(target, value), f"{result.name} ratio", target, value)
                 lines.append(row([f"`{result.name}`", f"`{match.expand(target.baseline)}`", format_time(result.time),
                                   format_time(baseline.time if baseline else math.nan), format_measure("ratio", value),
                                   format_limit(target), issues(target), status]))

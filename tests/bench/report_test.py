@@ -76,7 +76,7 @@ class ReportTest(unittest.TestCase):
             with self.subTest(name):
                 self.assertEqual(self.rows(text, f"`{name}`")[0][6], expected)
         self.assertIn("Targets: 3 pass, 2 fail.", text)
-        self.assertIn("- P `BM_JustOver`: fail", text)
+        self.assertIn("- P `BM_JustOver`: fail, 5.10 µs against ≤ 5 µs", text)
 
     def test_counters_keep_their_units_and_exact_counts_must_match(self):
         self.program("P", aggregates("BM_Tweens", 0, 200.0, per_tween=8e-9, call_ns=90.0, allocs=0.0)
