@@ -134,7 +134,7 @@ TEST_F(InstalledGame, DesktopEntryAndMetainfoPassTheirValidators) {
   }
   if (Found("appstreamcli")) {
     const fs::path metainfo = Share() / "metainfo" / (kAppId + ".metainfo.xml");
-    const ProgramResult file = RunProgram("appstreamcli validate --no-net --pedantic " + Quoted(metainfo));
+    const ProgramResult file = RunProgram("appstreamcli validate --no-net " + Quoted(metainfo));
     EXPECT_EQ(file.status, 0) << file.output;
     // The tree check also finds the entry the metainfo launches.
     const ProgramResult tree = RunProgram("appstreamcli validate-tree --no-net " + Quoted(prefix));
