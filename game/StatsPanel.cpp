@@ -159,11 +159,11 @@ void StatsPanel::ShowLevelChart() {
   const std::int32_t most = *std::max_element(stats.lastLevels.begin(), stats.lastLevels.end());
   for (std::size_t level = 0; level < GameStats::kLevels; ++level) {
     const std::int32_t games = stats.lastLevels[level];
+    // A question no game ended at has no bar, not a sliver.
+    SetActive(imgBars[level], games > 0);
     if (engine::Image* bar = imgBars[level].Get()) {
-      const float height = most > 0 ? room * static_cast<float>(games) / static_cast<float>(most) : 0.0f;
-      bar->GetRect().SetHeight(height);
+      bar->GetRect().SetHeight(room * static_cast<float>(games) / static_cast<float>(std::max(most, 1)));
     }
-    SetActive(lblBarCounts[level], games > 0);
     SetText(lblBarCounts[level], std::to_string(games));
   }
 }

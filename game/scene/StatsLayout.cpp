@@ -22,14 +22,14 @@ constexpr Vector2 kCardPosition{0.0f, 70.0f};
 constexpr float kValueSize = 58.0f;
 constexpr float kSmallSize = 32.0f;
 
-constexpr Vector2 kScoreChartSize{780.0f, 300.0f};
-constexpr Vector2 kScoreChartPosition{50.0f, 20.0f};
+constexpr Vector2 kScoreChartSize{780.0f, 340.0f};
+constexpr Vector2 kScoreChartPosition{50.0f, 10.0f};
 constexpr float kLineWidth = 6.0f;
 constexpr float kPointSize = 18.0f;
 constexpr float kBestMarkSize = 38.0f;
 
-constexpr Vector2 kLevelChartSize{900.0f, 320.0f};
-constexpr Vector2 kLevelChartPosition{0.0f, -470.0f};
+constexpr Vector2 kLevelChartSize{900.0f, 360.0f};
+constexpr Vector2 kLevelChartPosition{0.0f, -520.0f};
 constexpr float kBarWidth = 38.0f;
 
 // A figure on its tile: the value over its caption; returns the value's label.
@@ -94,7 +94,7 @@ void ScoreChart(engine::GameObject& charts, StatsPanel::Setup& setup) {
 
 void LevelChart(engine::GameObject& charts, StatsPanel::Setup& setup) {
   Theme::Text(charts, "lblLevelTitle", "Số ván dừng lại ở mỗi câu", Theme::kCaptionSize, {900.0f, 56.0f},
-              {0.0f, -230.0f})
+              {0.0f, -260.0f})
       .SetColor(Theme::kTextDim);
   engine::RectTransform& plot =
       engine::UiFactory::CreateElement(charts, "pLevelChart", kLevelChartSize, kLevelChartPosition);
@@ -122,7 +122,6 @@ void LevelChart(engine::GameObject& charts, StatsPanel::Setup& setup) {
     count.GetRect().SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     count.GetRect().SetAnchoredPosition({0.0f, 24.0f});
     count.SetWrap(false);
-    count.GetGameObject().SetActive(false);
     setup.lblBarCounts[level] = &count;
 
     engine::Label& label = AtCorner(Theme::Text(chart, "lblLevel" + number, number, kSmallSize, {slot, 40.0f}));
