@@ -452,14 +452,15 @@ void PlayPanel::OnReviveGame() {
 
 void PlayPanel::ShowOverPanel(OverType reason) {
   HideAllPanel();
-  if (auto* over = dynamic_cast<OverPanel*>(Bring(pOver.Get()))) over->Show(reason);
+  // Kept first: whatever the panel does, the finished game is not lost.
   if (const std::optional<GameEnding> ending = EndingOf(reason)) KeepGame(*ending, Game().CurLevel);
+  if (auto* over = dynamic_cast<OverPanel*>(Bring(pOver.Get()))) over->Show(reason);
 }
 
 void PlayPanel::ShowWinPanel() {
   HideAllPanel();
-  if (BasePanel* win = Bring(pWin.Get())) win->Show({});
   KeepGame(GameEnding::Won, kLastLevel);
+  if (BasePanel* win = Bring(pWin.Get())) win->Show({});
 }
 
 void PlayPanel::KeepGame(GameEnding ending, std::int32_t level) {
