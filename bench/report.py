@@ -87,8 +87,7 @@ TARGETS = [
     Target("LaunchBench", "BM_Launch_Game_Window", "time", 150 * MS, "13"),
     Target("LaunchBench", "BM_Launch_Game_Window", "ratio", None, "13", baseline="BM_Launch_Bare_Window"),
     Target("LaunchBench", "BM_Launch_Game_Headless", "ratio", None, "13", baseline="BM_Launch_Bare_Headless"),
-    # The statistics screen's program names its benchmarks itself: each carries the target.
-    Target("StatsBench", ".*", "time", 20 * MS, "20"),
+    Target("StatsBench", "BM_StatsScreenOpened", "time", 20 * MS, "20"),
     Target("", "", "", None, "6", what="the whole sound set under 8 MB"),
     Target("", "", "", None, "18",
            what="resident memory after autoplayed game 1,000 within 5 % of game 10 (the soak campaign's)"),
