@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string>
 
@@ -25,8 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string stored = std::to_string(engine::WallClock::ToLocalBinary(*moment));
     fuzz::Expect(DailyReward::ParseMoment(stored) == moment, "a moment read is stored as itself");
   }
+  // Now, 1970, and the clock moved two centuries either way.
   const TimePoint now = std::chrono::system_clock::now();
-  for (const TimePoint at : {now, TimePoint{}, now + std::chrono::hours(24 * 365 * 200), now - std::chrono::hours(24 * 365 * 200)}) {
+  const std::chrono::hours centuries(24 * 365 * 200);
+  for (const TimePoint at : {now, TimePoint{}, now + centuries, now - centuries}) {
     const std::chrono::nanoseconds left = DailyReward::TimeUntil(text, at);
     if (!moment) fuzz::Expect(left.count() == 0, "without a stored moment the reward is due now");
     if (moment) fuzz::Expect((left.count() <= 0) == (*moment <= at), "the reward is due once its moment has come");

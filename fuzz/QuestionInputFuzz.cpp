@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   fuzz::Expect(isJson, "text that is not JSON is refused");
   for (std::size_t i = 0; i < list.list_question.size(); ++i) {
-    fuzz::Expect(list.list_question[i].where == "fuzz.json: record " + std::to_string(i), "each record names its place");
+    fuzz::Expect(list.list_question[i].where == "fuzz.json: record " + std::to_string(i),
+                 "each record names its place");
   }
   BuilderRecordList::FindDuplicates(list.list_question, warnings);
   return 0;

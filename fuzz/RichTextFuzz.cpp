@@ -48,6 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<engine::TextRun> rich = engine::RichText::Parse(text, base);
   ExpectWellFormed(rich, base);
   fuzz::Expect(Joined(rich).size() <= shown.size(), "markup only ever takes characters away");
-  if (text.find('<') == std::string_view::npos) fuzz::Expect(rich == plain, "text without tags reads the same either way");
+  if (text.find('<') == std::string_view::npos) {
+    fuzz::Expect(rich == plain, "text without tags reads the same either way");
+  }
   return 0;
 }

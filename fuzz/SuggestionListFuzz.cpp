@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using Pelikit::SSuggestApp;
   using Pelikit::SUtil;
-  const std::unique_ptr<Pelikit::SuggestGlobalModel> list = Pelikit::ModelReader::ReadSuggestGlobal(fuzz::Text(data, size));
+  const std::unique_ptr<Pelikit::SuggestGlobalModel> list =
+      Pelikit::ModelReader::ReadSuggestGlobal(fuzz::Text(data, size));
   if (!list) return 0;
   for (const Pelikit::SuggestItemModel& item : list->Packages) {
     const std::string_view id = item.GameID;
