@@ -431,9 +431,11 @@ void Autoplayer::Record(std::string reason) {
   result.level = std::min(game.CurLevel, kLastLevel);
   result.score = game.CurScore;
   result.reason = std::move(reason);
+  result.revived = revivals > 0;
   if (options.memory) result.residentKiB = ResidentKiB();
   out << "game " << result.number << ": level " << result.level << ", score " << result.score << ", "
       << result.reason;
+  if (result.revived) out << " (revived)";
   if (result.residentKiB) out << ", resident " << *result.residentKiB << " KiB";
   out << std::endl;
   results.push_back(std::move(result));

@@ -46,6 +46,7 @@ class Autoplayer {
     int level = 0;  // the question the game ended on (15 for a won game)
     std::int32_t score = 0;
     std::string reason;  // "won", "wrong answer", "time out", "video not watched", "left"
+    bool revived = false;  // a revive's video gave the game a second countdown
     std::optional<long> residentKiB;
   };
 
