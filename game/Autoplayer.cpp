@@ -158,7 +158,8 @@ void Autoplayer::OnFrame() {
     progressAt = now;
   } else if (now - progressAt > options.stuckAfter) {
     std::ostringstream message;
-    message << "game " << gamesStarted << " got stuck on the " << ScreenName(seen) << " (no progress for "
+    message << "stuck on the " << ScreenName(seen) << (gameOpen ? " in game " : " after game ")
+            << (gameOpen ? gamesStarted : static_cast<int>(results.size())) << " (no progress for "
             << options.stuckAfter << " s of game time)";
     stuck = message.str();
     return;

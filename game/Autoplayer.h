@@ -62,10 +62,11 @@ class Autoplayer {
   // message on standard error naming the screen).
   static void Install(engine::App& app, Options options);
 
-  // The command line: --autoplay N (implies --headless), --autoplay-right P,
-  // --autoplay-memory; their --help lines.
+  // The options with a value: --autoplay N (implies --headless) and --autoplay-right P.
   static std::vector<engine::AppOptions::ProgramOption> ProgramOptions();
+  // The on/off option that adds the resident memory to each game's line.
   static constexpr const char* kMemorySwitch = "--autoplay-memory";
+  // The --help lines of the three options.
   static std::string Usage();
   // The options the command line asks for; none without --autoplay.
   static std::optional<Options> FromCommandLine(const engine::AppOptions& options);

@@ -98,7 +98,7 @@ TEST(Autoplayer, NamesTheScreenWhereNothingMoves) {
     const Autoplayer& player = Autoplayer::Attach(game.World(), {.games = 1, .stuckAfter = 20.0}, lines);
     game.Wait(25);
     ASSERT_TRUE(player.Stuck());
-    EXPECT_NE(player.Stuck()->find("stuck on the menu"), std::string::npos) << *player.Stuck();
+    EXPECT_NE(player.Stuck()->find("stuck on the menu after game 0"), std::string::npos) << *player.Stuck();
     EXPECT_FALSE(player.IsDone());
   });
 }
