@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Label.h"
 #include "game/AudioManager.h"
@@ -39,6 +40,11 @@ void MenuPanel::Show(const std::any& /*data*/) {
     label->SetText(HighScoreText(data ? data->GetHighScore() : 0));
   }
   RefreshGift();
+}
+
+void MenuPanel::Hide() {
+  engine::GameObject* stats = pStats.Get();
+  if (BasePanel* panel = stats ? stats->GetComponent<BasePanel>() : nullptr) panel->Hide();
 }
 
 void MenuPanel::Update() {
@@ -133,4 +139,14 @@ void MenuPanel::OnMusicButton() {
   StopSounds();
   Click();
   SoundSwitches::FlipMusic(tgMusic.Get());
+}
+
+void MenuPanel::OnStatsButton() {
+  StopSounds();
+  Click();
+  engine::GameObject* stats = pStats.Get();
+  if (!stats) return;
+  stats->SetActive(true);
+  stats->SetAsLastSibling();
+  if (BasePanel* panel = stats->GetComponent<BasePanel>()) panel->Show({});
 }

@@ -14,9 +14,9 @@ class ToggleSound;
 
 // The main menu between games: starts a game (through the tutorial the first time), opens
 // the rules, the leaderboard, the info popup, the store's rating page and the share sheet,
-// switches sound and music, and shows the stored high score and the coins; its gift opens
-// the daily reward and carries a dot while one is due. Every handler first cuts the sounds
-// that play.
+// switches sound and music, opens the player's statistics over itself, and shows the
+// stored high score and the coins; its gift opens the daily reward and carries a dot while
+// one is due. Every handler first cuts the sounds that play.
 class MenuPanel : public BasePanel {
  public:
   // The two switches and the high score line (set up with the scene).
@@ -26,10 +26,14 @@ class MenuPanel : public BasePanel {
   // The coin balance and the gift's "reward due" dot (set up with the scene).
   engine::Ref<engine::Label> lblCoins;
   engine::Ref<engine::GameObject> imgGiftDot;
+  // The statistics screen laid over the menu (set up with the scene).
+  engine::Ref<engine::GameObject> pStats;
 
   // Sets both switches from the sound's state (music first), reads the high score and
   // the coins, and shows the dot when a reward is due.
   void Show(const std::any& data) override;
+  // Closes the statistics screen, so that the menu comes back without it.
+  void Hide() override;
 
   // Straight to a game once the tutorial has been seen, else the tutorial on the way to it.
   void OnPlayButton();
@@ -47,6 +51,8 @@ class MenuPanel : public BasePanel {
   void OnMusicButton();
   // The daily reward popup, over the menu.
   void OnGiftButton();
+  // The statistics screen, over the menu.
+  void OnStatsButton();
 
   // What the high score line says for `highScore`; what the coin line says for `coins`.
   static std::string HighScoreText(int highScore);

@@ -1,5 +1,7 @@
 #include "game/PlayPanel.h"
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "engine/anim/AnimationSystem.h"
@@ -16,6 +18,7 @@
 #include "game/Constant.h"
 #include "game/Countdown.h"
 #include "game/EventManager.h"
+#include "game/GameHistory.h"
 #include "game/GameManager.h"
 #include "game/MainScene.h"
 #include "game/OverPanel.h"
@@ -76,6 +79,21 @@ void Toast(std::string_view text) {
 }
 
 GameManager& Game() { return *GameManager::Instance(); }
+
+// How a game that stops for `reason` ended; none for no reason.
+std::optional<GameEnding> EndingOf(OverType reason) {
+  switch (reason) {
+    case OverType::Out_Time:
+      return GameEnding::TimeOut;
+    case OverType::Wrong_Answer:
+      return GameEnding::WrongAnswer;
+    case OverType::Ads_Failed:
+      return GameEnding::VideoNotRewarded;
+    case OverType::None:
+      break;
+  }
+  return std::nullopt;
+}
 
 // The deciphered answer A keeps the cipher's zero padding; labels show the text alone.
 std::string WithoutPadding(const std::string& text) {
@@ -212,6 +230,7 @@ void PlayPanel::StartGame() {
   Game().CurScore = 0;
   isWatchVideoAds = false;
   timeToPlay = static_cast<float>(Constant::TIME_TO_PLAY);
+  tally.Start();
   ShowLevel(false, false);
 }
 
@@ -308,6 +327,7 @@ void PlayPanel::OnAnswer(std::int32_t value) {
 
 void PlayPanel::CheckResult(std::int32_t value) {
   isCheck = true;
+  tally.Answer(CountedSeconds());
   if (Countdown* countdown = timer.Get()) countdown->Stop();
   SetInput(false);
   StopSounds();
@@ -345,6 +365,7 @@ void PlayPanel::CheckResult(std::int32_t value) {
 }
 
 void PlayPanel::OnRightAnswer() {
+  tally.NextQuestion();
   Game().CurLevel += 1;
   Game().CurScore = GetScore();
   engine::AnimationSystem::Of(GetWorld()).KillAll();
@@ -384,6 +405,7 @@ engine::Sequence PlayPanel::AnimationRightButton(engine::Button& btn) {
 
 void PlayPanel::OnOutOfTime() {
   if (isCheck) return;
+  tally.TimeOut(CountedSeconds());
   Play(SoundGame::Sound_OutOfTime);
   OnOverGame(OverType::Out_Time);
 }
@@ -409,6 +431,7 @@ void PlayPanel::OnListenFinishedVideoAds(const Pelikit::SPayload& val) {
   if (val.Bool()) {
     Play(SoundGame::Sound_Success_Reward);
     Toast(kReviveToast);
+    tally.Revive();
     isCheck = false;
     HideAllPanel();
     OnReviveGame();
@@ -429,12 +452,23 @@ void PlayPanel::OnReviveGame() {
 
 void PlayPanel::ShowOverPanel(OverType reason) {
   HideAllPanel();
+  // Kept first: whatever the panel does, the finished game is not lost.
+  if (const std::optional<GameEnding> ending = EndingOf(reason)) KeepGame(*ending, Game().CurLevel);
   if (auto* over = dynamic_cast<OverPanel*>(Bring(pOver.Get()))) over->Show(reason);
 }
 
 void PlayPanel::ShowWinPanel() {
   HideAllPanel();
+  KeepGame(GameEnding::Won, kLastLevel);
   if (BasePanel* win = Bring(pWin.Get())) win->Show({});
+}
+
+void PlayPanel::KeepGame(GameEnding ending, std::int32_t level) {
+  const auto now = std::chrono::duration_cast<std::chrono::seconds>(GetWorld().GetWallClock().Now().time_since_epoch());
+  const std::optional<GameRecord> record =
+      tally.Finish(ending, std::min(level, kLastLevel), Game().CurScore, now.count());
+  GameHistory* history = GameHistory::Of(GetWorld());
+  if (record && history) history->Add(*record);
 }
 
 void PlayPanel::HideAllPanel() {
@@ -517,6 +551,7 @@ void PlayPanel::OnFilterButton() {
   if (isCheck) return;
   Play(SoundGame::Sound_HelpFilter);
   SpendHelp(btnFilter);
+  tally.UseHelp(Help::FiftyFifty);
   FilterAnswer();
 }
 
@@ -554,6 +589,7 @@ void PlayPanel::OnCallButton() {
   Play(SoundGame::Sound_Help_Call);
   DelayToHandle(kCallRingDelay, [] { Play(SoundGame::Sound_Call); });
   SpendHelp(btnCall);
+  tally.UseHelp(Help::Call);
   ShowCallAnyOne();
 }
 
@@ -567,6 +603,7 @@ void PlayPanel::OnGuestButton() {
   if (isCheck) return;
   ShowChartPanel();
   SpendHelp(btnAsk);
+  tally.UseHelp(Help::Audience);
 }
 
 void PlayPanel::ShowChartPanel() {
@@ -581,6 +618,7 @@ void PlayPanel::OnAdvisoryButton() {
   if (isCheck) return;
   Play(SoundGame::Sound_Reset);
   SpendHelp(btnAdvisory);
+  tally.UseHelp(Help::Advisory);
   ShowAdvisoryPanel();
 }
 
@@ -599,6 +637,11 @@ void PlayPanel::SpendHelp(const engine::Ref<engine::Button>& button) {
 
 void PlayPanel::PauseCount() {
   if (Countdown* countdown = timer.Get()) countdown->PauseCount();
+}
+
+double PlayPanel::CountedSeconds() const {
+  const Countdown* countdown = timer.Get();
+  return countdown ? std::max(0.0, timeToPlay - countdown->Delta()) : 0.0;
 }
 
 // Helpers -------------------------------------------------------------------------------------

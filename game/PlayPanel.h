@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Color.h"
 #include "game/BasePanel.h"
+#include "game/GameTally.h"
 #include "game/OverType.h"
 #include "kit/core/SPayload.h"
 #include "questions/question.h"
@@ -28,7 +29,9 @@ class SearchButton;
 // with its four answers against the countdown, plays out the chosen answer in a timed
 // reveal of voice lines and a blinking right answer, adds the points, moves on or ends
 // the game, and runs the end of a game: the revive offer, the over panel and the win
-// panel. It owns the sub-panels that open over it and the help buttons.
+// panel. It owns the sub-panels that open over it and the help buttons. A game that ends
+// on the over or the win panel is kept in the game history as the panel opens; a game
+// left for the menu is not.
 //
 // `isCheck` is true while answers and helps must be ignored: from the moment an answer is
 // chosen, or the game ends, until the next question is shown. Every wait that depends on
@@ -190,6 +193,10 @@ class PlayPanel : public BasePanel {
   // Marks the help of `button` used: not pressable, greyed.
   static void SpendHelp(const engine::Ref<engine::Button>& button);
   void PauseCount();
+  // The countdown time the current count has run, in seconds.
+  double CountedSeconds() const;
+  // Keeps the game that ended with `ending` at question `level` in the history, once.
+  void KeepGame(GameEnding ending, std::int32_t level);
 
   engine::Ref<engine::GameObject> pChart, pCall, pAdvisory, pSetting, pOver, pWin, pRevive, pReport, pContainer;
   engine::Ref<engine::Button> btnCall, btnAsk, btnFilter, btnReset, btnAdvisory;
@@ -209,4 +216,5 @@ class PlayPanel : public BasePanel {
   bool isWatchVideoAds = false;
   float timeToPlay = 30.0f;
   bool listening = false;
+  GameTally tally;
 };

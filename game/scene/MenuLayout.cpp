@@ -11,6 +11,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/MenuPanel.h"
 #include "game/ToggleSound.h"
+#include "game/scene/StatsLayout.h"
 #include "game/scene/Theme.h"
 
 namespace {
@@ -76,8 +77,10 @@ engine::GameObject& MenuLayout::Build(engine::GameObject& parent) {
                                           Theme::kBodySize, {600.0f, 100.0f});
   menu.lblHighScore = &highScore;
 
-  Theme::PrimaryButton(panel, "btnPlay", "CHƠI", {0.0f, -170.0f}, {680.0f, 180.0f})
+  Theme::PrimaryButton(panel, "btnPlay", "CHƠI", {0.0f, -150.0f}, {680.0f, 180.0f})
       .onClick.Add(&menu, &MenuPanel::OnPlayButton);
+  Theme::SecondaryButton(panel, "btnStats", "THỐNG KÊ", {0.0f, -345.0f}, {520.0f, 110.0f})
+      .onClick.Add(&menu, &MenuPanel::OnStatsButton);
 
   struct Entry {
     const char* name;
@@ -94,11 +97,12 @@ engine::GameObject& MenuLayout::Build(engine::GameObject& parent) {
   }};
   float x = -408.0f;
   for (const Entry& entry : entries) {
-    Theme::IconButton(panel, entry.name, entry.icon, entry.caption, {x, -500.0f}, 140.0f)
+    Theme::IconButton(panel, entry.name, entry.icon, entry.caption, {x, -540.0f}, 140.0f)
         .onClick.Add(&menu, entry.handler);
     x += 204.0f;
   }
   // The developer console's hidden hold area, over the rest of the menu.
   devconsole::CheatTemplates::AddHoldArea(panel);
+  menu.pStats = &StatsLayout::Build(panel);
   return panel;
 }

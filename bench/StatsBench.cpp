@@ -1,0 +1,158 @@
+// The statistics screen opened over the menu with 10,000 finished games kept: the
+// history read, the figures worked out and the charts laid out (target: under 20 ms),
+// and the same with the screen's first frame drawn at 1080 × 1920 off-screen.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/app/App.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/io/Folders.h"
+#include "engine/ui/OffscreenTarget.h"
+#include "engine/ui/UiSystem.h"
+#include "game/AnalyticManager.h"
+#include "game/AudioManager.h"
+#include "game/EventManager.h"
+#include "game/GameHistoryStore.h"
+#include "game/GameManager.h"
+#include "game/GameStartup.h"
+#include "game/MenuPanel.h"
+#include "game/StatsPanel.h"
+#include "kit/core/SDataManager.h"
+#include "kit/core/SListenerManager.h"
+#include "kit/core/SLogger.h"
+#include "kit/manager/SManager.h"
+#include "questions/DataManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kGames = 10'000;
+
+void ResetSingletons() {
+  Pelikit::SManager::ResetForTests();
+  Pelikit::SListenerManager::ResetForTests();
+  Pelikit::SDataManager::ResetForTests();
+  Pelikit::SLogger::DestroyInstance();
+  GameManager::ResetForTests();
+  DataManager::ResetForTests();
+  AudioManager::ResetForTests();
+  EventManager::ResetForTests();
+  AnalyticManager::ResetForTests();
+}
+
+void Step(engine::World& world, int frames) {
+  for (int i = 0; i < frames; ++i) world.Step(kFrame);
+}
+
+// Games of every kind: levels, scores, endings and helps vary; as many answers as the level.
+GameRecord Game(int i) {
+  GameRecord game;
+  game.level = i * 7 % 15 + 1;
+  game.ending = game.level == 15 ? GameEnding::Won : static_cast<GameEnding>(i % 3);
+  game.score = game.level * 250 + i % 97;
+  game.helpsUsed = {i % 2 == 0, i % 3 == 0, i % 5 == 0, i % 7 == 0};
+  game.revived = i % 4 == 0;
+  game.endTime = 1'700'000'000 + i * 300;
+  game.answerMilliseconds.assign(static_cast<std::size_t>(game.level), 4000 + i % 20'000);
+  return game;
+}
+
+// The history kept once for every run of the program, in a file copied into each data
+// folder. It is written in memory-backed /dev/shm where there is one: each game is a
+// synced transaction, and ten thousand of them take a minute on a disk.
+const fs::path& SeededHistory() {
+  static const fs::path file = [] {
+    const fs::path scratch = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    const fs::path seeded = scratch / ("trithuc-statsbench-" + std::to_string(getpid()) + ".sqlite");
+    fs::remove(seeded);
+    GameHistoryStore store(seeded);
+    for (int i = 0; i < kGames; ++i) store.Add(Game(i));
+    return seeded;
+  }();
+  return file;
+}
+
+// The game started headless in a scratch folder holding the seeded history, on the menu
+// past its splash; `body` runs inside the app's run.
+void OnMenu(const std::function<void(engine::World&, MenuPanel&)>& body) {
+  ResetSingletons();
+  const fs::path folder = fs::temp_directory_path() / ("trithuc-statsbench-" + std::to_string(getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder / "data");
+  fs::copy_file(SeededHistory(), folder / "data/leaderboard.sqlite");
+  engine::AppOptions options;
+  options.headless = true;
+  options.seed = 1;
+  options.dataDir = (folder / "data").string();
+  options.cacheDir = (folder / "cache").string();
+  engine::AppInfo info = engine::AppInfo::Named("trithuc", "The statistics screen's benchmarks.", TRITHUC_ASSETS_DIR);
+  info.package = fs::path(TRITHUC_SHIPPED_DATABASE).parent_path().parent_path();
+  {
+    engine::App app(info, options);
+    app.Run([&body](engine::App& started) {
+      GameStartup::Start(started);
+      engine::World& world = started.GetWorld();
+      Step(world, 4 * 60);
+      body(world, *world.FindObjectOfType<MenuPanel>(true));
+      started.RequestQuit();
+    });
+  }
+  ResetSingletons();
+  fs::remove_all(folder);
+}
+
+// The stats button's handler, timed alone; the screen is closed untimed between two.
+void BM_StatsScreenOpened(benchmark::State& state) {
+  OnMenu([&state](engine::World& world, MenuPanel& menu) {
+    for (auto _ : state) {
+      const Clock::time_point start = Clock::now();
+      menu.OnStatsButton();
+      state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+      if (world.FindObjectOfType<StatsPanel>()->Stats().played != kGames) state.SkipWithError("history not read");
+      menu.pStats->SetActive(false);
+      Step(world, 1);
+    }
+  });
+}
+BENCHMARK(BM_StatsScreenOpened)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same, with the screen's first frame drawn.
+void BM_StatsScreenOpenedAndDrawn(benchmark::State& state) {
+  engine::OffscreenTarget target(1080, 1920);
+  OnMenu([&state, &target](engine::World& world, MenuPanel& menu) {
+    engine::UiSystem& ui = *world.GetService<engine::UiSystem>();
+    for (auto _ : state) {
+      const Clock::time_point start = Clock::now();
+      menu.OnStatsButton();
+      target.Clear();
+      ui.Draw(target.Renderer());
+      target.Flush();
+      state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+      menu.pStats->SetActive(false);
+      Step(world, 1);
+    }
+    state.counters["elements"] = ui.LastDrawStats().elements;
+  });
+}
+BENCHMARK(BM_StatsScreenOpenedAndDrawn)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::error_code ignored;
+  fs::remove(SeededHistory(), ignored);
+  return 0;
+}
