@@ -32,7 +32,6 @@ using engine::Vector2;
 using Pelikit::PopupLayout;
 
 constexpr engine::Color kButtonColour = engine::Color::FromBytes(236, 94, 40);
-constexpr engine::Color kAreaColour = engine::Color::FromBytes(16, 22, 46);
 constexpr engine::Color kOverlayColour = engine::Color::FromBytes(8, 12, 28, 235);
 constexpr float kButtonSide = 150.0f;
 

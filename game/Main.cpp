@@ -4,11 +4,8 @@
 
 #include "engine/app/App.h"
 #include "game/Autoplayer.h"
+#include "game/GameDriverCommands.h"
 #include "game/GameStartup.h"
-#include "kit/ads/SAdsDriverCommands.h"
-#include "kit/popups/SPopupDriverCommands.h"
-#include "platform/ads/AdsDriverCommands.h"
-#include "kit/services/SServicesDriverCommands.h"
 #include "tools/uidemo/DemoScene.h"
 
 namespace {
@@ -54,15 +51,6 @@ void Start(engine::App& app) {
   }
 }
 
-// The driver commands of the advertising libraries, of the kit's ads manager, of the
-// kit's device services and of its popups.
-void AddCommands(engine::App& app) {
-  platform::AdsDriverCommands::Add(app.Driver(), app.GetWorld());
-  Pelikit::SAdsDriverCommands::Add(app.Driver());
-  Pelikit::SServicesDriverCommands::Add(app.Driver());
-  Pelikit::SPopupDriverCommands::Add(app.Driver());
-}
-
 }  // namespace
 
-int main(int argc, char** argv) { return engine::App::Main(argc, argv, GameInfo(), Start, AddCommands); }
+int main(int argc, char** argv) { return engine::App::Main(argc, argv, GameInfo(), Start, GameDriverCommands::Add); }

@@ -52,11 +52,15 @@ std::optional<std::string> Seconds(const std::string& text, bool zeroAllowed) {
          " of seconds up to 86400, got '" + text + "'";
 }
 
+// The longest `clock` move: a hundred years. The wall clock keeps its moves in
+// nanoseconds, which hold about 292 years; a longer jump is a typing error.
+constexpr double kLongestClockShift = 3155760000.0;
+
 // "+S" or "-S": seconds to move the wall clock by.
 std::optional<double> ClockShift(const std::string& text) {
   if (text.size() < 2 || (text[0] != '+' && text[0] != '-')) return std::nullopt;
   const std::optional<double> seconds = ScriptDriver::Number(text.substr(1));
-  if (!seconds || *seconds < 0) return std::nullopt;
+  if (!seconds || *seconds < 0 || *seconds > kLongestClockShift) return std::nullopt;
   return text[0] == '-' ? -*seconds : *seconds;
 }
 
@@ -259,7 +263,7 @@ void App::AddDriverCommands() {
   driver.AddCommand("clock", {1, 1,
                               [](const std::vector<std::string>& args) -> std::optional<std::string> {
                                 if (ClockShift(args[0])) return std::nullopt;
-                                return "expected '+S' or '-S' seconds, got '" + args[0] + "'";
+                                return "expected '+S' or '-S' seconds up to 3155760000 (a hundred years), got '" + args[0] + "'";
                               },
                               [this](const ScriptCommand& c) {
                                 const std::chrono::duration<double> by(*ClockShift(c.args[0]));

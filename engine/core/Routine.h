@@ -24,6 +24,18 @@ struct NextFrame {};
 struct EndOfFrame {};                              // after drawing, this frame
 struct WaitUntil { std::function<bool()> condition; };
 
+// Suspends unless the condition already holds.
+struct ConditionAwaiter {
+  RoutineWait& wait;
+  std::function<bool()> condition;
+  bool await_ready() const { return condition(); }
+  void await_suspend(std::coroutine_handle<>) {
+    wait.kind = RoutineWait::Kind::Until;
+    wait.condition = std::move(condition);
+  }
+  void await_resume() const noexcept {}
+};
+
 // Anything with IsDone() (a web request, a load) can be awaited directly.
 template <class T>
 concept Pending = requires(const T& pending) {
@@ -52,7 +64,7 @@ class Routine {
     std::suspend_always await_transform(WaitSecondsUnscaled w);
     std::suspend_always await_transform(NextFrame);
     std::suspend_always await_transform(EndOfFrame);
-    auto await_transform(WaitUntil w);
+    ConditionAwaiter await_transform(WaitUntil w);
 
     template <Pending T>
     auto await_transform(const T& pending) {
@@ -82,19 +94,7 @@ class Routine {
   Handle handle;
 };
 
-// Suspends unless the condition already holds.
-struct ConditionAwaiter {
-  RoutineWait& wait;
-  std::function<bool()> condition;
-  bool await_ready() const { return condition(); }
-  void await_suspend(std::coroutine_handle<>) {
-    wait.kind = RoutineWait::Kind::Until;
-    wait.condition = std::move(condition);
-  }
-  void await_resume() const noexcept {}
-};
-
-inline auto Routine::promise_type::await_transform(WaitUntil w) {
+inline ConditionAwaiter Routine::promise_type::await_transform(WaitUntil w) {
   return ConditionAwaiter{wait, std::move(w.condition)};
 }
 

@@ -31,18 +31,8 @@ bool IsEnglish() {
   return !kit || kit->IsEN();
 }
 
-// The stored moment, when the text holds one.
-std::optional<engine::WallClock::TimePoint> ParseMoment(std::string_view text) {
-  const std::string_view trimmed = SUtil::Trim(text);
-  std::int64_t binary = 0;
-  const auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), binary);
-  if (trimmed.empty() || error != std::errc() || end != trimmed.data() + trimmed.size()) return std::nullopt;
-  return engine::WallClock::FromLocalBinary(binary);
-}
-
-std::optional<engine::WallClock::TimePoint> StoredMoment(const engine::PreferenceStore* store) {
-  if (!store) return std::nullopt;
-  return ParseMoment(store->GetText(SConstant::PLAY_PREF_DAILY_TIME));
+std::string StoredText(const engine::PreferenceStore* store) {
+  return store ? store->GetText(SConstant::PLAY_PREF_DAILY_TIME) : std::string();
 }
 
 SCallback Listener(DailyReward* popup) { return {popup, &DailyReward::OnListen_RewardedVideo}; }
@@ -118,20 +108,36 @@ engine::PreferenceStore* DailyReward::Preferences() const { return GetWorld().Ge
 DailyReward::TimePoint DailyReward::Now() const { return GetWorld().GetWallClock().Now(); }
 
 DailyReward::TimePoint DailyReward::GetNextRewardTime() const {
-  return StoredMoment(Preferences()).value_or(Now());
+  return ParseMoment(StoredText(Preferences())).value_or(Now());
 }
 
-std::chrono::nanoseconds DailyReward::TimeUntilReward() const {
-  // One reading of the clock: with none stored, the reward is due exactly now.
-  const TimePoint now = Now();
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(StoredMoment(Preferences()).value_or(now) - now);
-}
+std::chrono::nanoseconds DailyReward::TimeUntilReward() const { return TimeUntil(StoredText(Preferences()), Now()); }
 
 bool DailyReward::CanRewardNow() const { return TimeUntilReward().count() <= 0; }
 
 bool DailyReward::IsRewardDue(engine::World& world) {
-  const std::optional<TimePoint> next = StoredMoment(world.GetService<engine::PreferenceStore>());
+  const std::optional<TimePoint> next = ParseMoment(StoredText(world.GetService<engine::PreferenceStore>()));
   return !next || *next <= world.GetWallClock().Now();
+}
+
+std::optional<DailyReward::TimePoint> DailyReward::ParseMoment(std::string_view text) {
+  const std::string_view trimmed = SUtil::Trim(text);
+  std::int64_t binary = 0;
+  const auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), binary);
+  if (trimmed.empty() || error != std::errc() || end != trimmed.data() + trimmed.size()) return std::nullopt;
+  return engine::WallClock::FromLocalBinary(binary);
+}
+
+std::chrono::nanoseconds DailyReward::TimeUntil(std::string_view text, TimePoint now) {
+  // With none stored, the reward is due exactly now.
+  const TimePoint next = ParseMoment(text).value_or(now);
+  // Stored moments and the clock can be further apart than nanoseconds hold; what counts
+  // then is which side the moment is on.
+  TimePoint::rep span = 0;
+  if (__builtin_sub_overflow(next.time_since_epoch().count(), now.time_since_epoch().count(), &span)) {
+    return next < now ? std::chrono::nanoseconds::min() : std::chrono::nanoseconds::max();
+  }
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(TimePoint::duration(span));
 }
 
 bool DailyReward::IsWatchVideoAds() const {

@@ -4,7 +4,9 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/anim/Sequence.h"
@@ -110,6 +112,11 @@ class DailyReward : public SDKBasePopup {
   static std::string CountdownText(std::chrono::nanoseconds left, bool english);
   // Whether a daily reward is due in `world`'s preferences (for a "gift waiting" mark).
   static bool IsRewardDue(engine::World& world);
+  // The moment a stored " PLAY_PREF_DAILY_TIME" text holds; none for an empty or
+  // unreadable one.
+  static std::optional<TimePoint> ParseMoment(std::string_view text);
+  // The span from `now` to the moment stored as `text`; zero when it holds none.
+  static std::chrono::nanoseconds TimeUntil(std::string_view text, TimePoint now);
 
  protected:
   // Names the object "SDK_DAILY_REWARD", notes the labels' resting places and the

@@ -49,7 +49,7 @@ inline nlohmann::json BothNetworks() {
 class AdsBusRecorder {
  public:
   AdsBusRecorder() {
-    ForEachType([this](Pelikit::SListenType type, const Pelikit::SCallback& callback) {
+    ForEachType([](Pelikit::SListenType type, const Pelikit::SCallback& callback) {
       Pelikit::SListenerManager::Instance()->Register(type, callback);
     });
   }

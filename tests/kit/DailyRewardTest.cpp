@@ -214,6 +214,20 @@ TEST_F(DailyRewardTest, AmountsCoverTwentyToFiftyBothIncluded) {
   EXPECT_EQ(drawn.size(), 31u);
 }
 
+// Moments of the stored form reach about 292 years either side of 1970: two of them can be
+// further apart than a span in nanoseconds holds.
+TEST_F(DailyRewardTest, AMomentCenturiesFromTheClockStaysOnItsSide) {
+  DailyReward& daily = Open();
+  const std::chrono::system_clock::time_point epoch;
+  const std::chrono::hours centuries(24 * 365 * 290);
+  Store(epoch - centuries);
+  EXPECT_TRUE(daily.CanRewardNow()) << "long due";
+  Store(epoch + centuries);
+  clock.Advance(-std::chrono::duration_cast<std::chrono::seconds>(centuries));
+  EXPECT_FALSE(daily.CanRewardNow()) << "far ahead";
+  EXPECT_GT(daily.TimeUntilReward().count(), 0);
+}
+
 TEST_F(DailyRewardTest, AnUnreadableStoredMomentCountsAsDue) {
   for (const char* text : {"", "  ", "abc", "123", "-1x"}) {
     Preferences().SetText(SConstant::PLAY_PREF_DAILY_TIME, text);

@@ -218,7 +218,7 @@ TEST_F(SuggestApp, ABlankOrNonJsonConfigurationAnswerKeepsTheStoredFile) {
 
 TEST_F(SuggestApp, APictureOverTheSizeCapIsDropped) {
   server.Serve("/big.png", std::string(5000, 'x'));
-  SuggestStart start(folder, Config({Item("big", "image", server.Url("/big.png"))}));
+  SuggestStart start(folder, Config(nlohmann::json::array({Item("big", "image", server.Url("/big.png"))})));
   start.Settle();
   EXPECT_EQ(server.Hits()["/big.png"], 1);
   EXPECT_FALSE(Exists(Image("big")));
@@ -265,7 +265,7 @@ TEST_F(SuggestApp, TheEnglishVersionDropsVietnameseOnlyEntriesAndMarkedOnes) {
 
 TEST_F(SuggestApp, ThePopupShowsTheCachedPictureAndChoosingMarksTheAppAndOpensItsPage) {
   WriteFile(Image("cached"), png);
-  SuggestStart start(folder, Config({Item("cached", "image", "", "", 1)}, 0));
+  SuggestStart start(folder, Config(nlohmann::json::array({Item("cached", "image", "", "", 1)}), 0));
   TraceCapture trace;
   start.Kit().ShowSuggestPopup();
   ASSERT_TRUE(start.Kit().pSuggest);
@@ -317,7 +317,7 @@ TEST_F(SuggestApp, MediaThatCannotBeShownMarksTheAppAndHidesAndAPictureFallsBack
 
 TEST_F(SuggestApp, AVideoEntryPlaysItsFramesIntoThePopup) {
   WriteFile(folder / "resources/Videos/Suggest/clip.mp4", ShippedFile("Videos/Suggest/xep_hinh_vui.mp4"));
-  SuggestStart start(folder, Config({Item("clip", "video", "", "Videos/Suggest/clip", 1)}, 0, "", 1));
+  SuggestStart start(folder, Config(nlohmann::json::array({Item("clip", "video", "", "Videos/Suggest/clip", 1)}), 0, "", 1));
   start.Kit().ShowSuggestPopup();
   ASSERT_TRUE(start.Kit().pSuggest);
   EXPECT_EQ(start.Kit().pSuggest->FindChild("pContainer/pTitle/lblTitle")->GetComponent<engine::Label>()->Text(),
@@ -343,7 +343,7 @@ TEST_F(SuggestApp, AVideoEntryPlaysItsFramesIntoThePopup) {
 }
 
 TEST_F(SuggestApp, ThePopupComesOnlyFromTheConfiguredStartOnAndNeverAtFrequencyZero) {
-  nlohmann::json config = Config({Item("shipped", "image", "", "Textures/Suggest/toan_nhanh", 0)}, 0);
+  nlohmann::json config = Config(nlohmann::json::array({Item("shipped", "image", "", "Textures/Suggest/toan_nhanh", 0)}), 0);
   config["Suggest"]["OpenAppCount"] = 3;
   config["Suggest"]["ShowFrequency"] = 100;
   std::vector<bool> shown;

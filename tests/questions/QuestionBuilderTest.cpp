@@ -196,6 +196,7 @@ TEST_F(Builder, StrictOrBrokenInputWritesNothing) {
   missing.erase("correct_answer");
   WriteFile(scratch / "in/faulty.json", InputFile({missing}));
   WriteFile(scratch / "in/broken.json", "{\"list_question\": [");
+  WriteFile(scratch / "in/overflow.json", "{\"list_question\": [{\"correct_answer\": 1e999}]}");
   WriteFile(scratch / "in/good.json", InputFile({Record("tốt", 1)}));
   struct Case {
     const char* name;
@@ -206,6 +207,8 @@ TEST_F(Builder, StrictOrBrokenInputWritesNothing) {
       {"strict with a faulty record", {scratch / "in/good.json", scratch / "in/faulty.json"}, GenerateData::Strictness::Strict},
       {"missing file", {scratch / "in/good.json", scratch / "in/absent.json"}, GenerateData::Strictness::Lenient},
       {"not JSON", {scratch / "in/broken.json", scratch / "in/good.json"}, GenerateData::Strictness::Lenient},
+      {"a number too large for JSON", {scratch / "in/good.json", scratch / "in/overflow.json"},
+       GenerateData::Strictness::Lenient},
   };
   for (const Case& c : cases) {
     GenerateData builder(random.Source(), cipher);

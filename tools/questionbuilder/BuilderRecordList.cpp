@@ -140,7 +140,7 @@ BuilderRecordList BuilderRecordList::FromJson(std::string_view text, const std::
   Json root;
   try {
     root = Json::parse(text);
-  } catch (const Json::parse_error& error) {
+  } catch (const Json::exception& error) {  // a syntax error, or a number too large to hold
     throw std::runtime_error(source + ": not valid JSON: " + error.what());
   }
   BuilderRecordList list;

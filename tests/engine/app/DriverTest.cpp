@@ -202,6 +202,7 @@ TEST_F(Program, EveryLineIsCheckedBeforeTheFirstFrame) {
       {"step 1e9", "expected a positive number of seconds up to 86400"},
       {"wait -1", "expected a number of seconds"},
       {"frame many", "expected a number of frames"},
+      {"clock +1e300", "expected '+S' or '-S' seconds up to 3155760000"},
   };
   for (const Case& c : cases) {
     auto run = RunProgram(Command("--trace - --script " + Script(std::string("click btnCount\nframe\n") + c.line)));
