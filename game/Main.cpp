@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "engine/app/App.h"
+#include "game/Autoplayer.h"
 #include "game/GameDriverCommands.h"
 #include "game/GameStartup.h"
 #include "tools/uidemo/DemoScene.h"
@@ -32,8 +33,9 @@ engine::AppInfo GameInfo() {
   info.package = installed ? *installed / "package" : fs::path(TRITHUC_PACKAGE_DIR);
   info.title = "Đỉnh Tri Thức";
   info.icon = "Textures/window_icon";
-  info.switches = {kDemoSwitch};
-  info.usage += "  --demo              show the UI layer's demo scene instead of the game\n";
+  info.switches = {kDemoSwitch, Autoplayer::kMemorySwitch};
+  info.options = Autoplayer::ProgramOptions();
+  info.usage += "  --demo              show the UI layer's demo scene instead of the game\n" + Autoplayer::Usage();
   return info;
 }
 
@@ -44,6 +46,9 @@ void Start(engine::App& app) {
     return;
   }
   GameStartup::Start(app);
+  if (const std::optional<Autoplayer::Options> autoplay = Autoplayer::FromCommandLine(app.Options())) {
+    Autoplayer::Install(app, *autoplay);
+  }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "platform/AnalyticsService.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -117,8 +120,36 @@ bool AnalyticsService::OpenFile() {
   if (fd >= 0) return true;
   std::error_code error;
   std::filesystem::create_directories(file.parent_path(), error);
+  fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  if (fd >= 0) {
+    DropTornLine();
+    return true;
+  }
+  // A file we may append to but not read: appended to as it is.
   fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
   return fd >= 0;
+}
+
+void AnalyticsService::DropTornLine() {
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || status.st_size == 0) return;
+  // The end of the last whole line: the last '\n', searched from the end a block at a time.
+  std::array<char, 4096> block{};
+  off_t end = status.st_size;
+  off_t keep = 0;
+  while (end > 0 && keep == 0) {
+    const off_t start = std::max<off_t>(0, end - static_cast<off_t>(block.size()));
+    const auto wanted = static_cast<std::size_t>(end - start);
+    if (::pread(fd, block.data(), wanted, start) != static_cast<ssize_t>(wanted)) return;
+    for (std::size_t i = wanted; i > 0 && keep == 0; --i) {
+      if (block[i - 1] == '\n') keep = start + static_cast<off_t>(i);
+    }
+    end = start;
+  }
+  if (keep == status.st_size) return;
+  if (::ftruncate(fd, keep) != 0) return;
+  engine::Log::Warning("analytics: dropped an incomplete last line of " + file.string() + " (" +
+                       std::to_string(status.st_size - keep) + " bytes)");
 }
 
 void AnalyticsService::WriteBatch(const std::vector<Event>& batch) {

@@ -46,7 +46,8 @@ class DependencyCheck {
 // {"name": …, "time": …} (ISO 8601 UTC, milliseconds) appended to analytics.jsonl in the
 // data folder, and an `analytics` trace event. Recording costs the main thread a queue
 // push; a worker writes the lines in batches, and everything recorded reaches the file
-// before the service is gone (at exit, SIGTERM included, the app destroys it). The
+// before the service is gone (at exit, SIGTERM included, the app destroys it). A last
+// line left incomplete by a killed run is dropped when the file is opened. The
 // dependency check runs on the same worker.
 //
 // Every operation but the worker's own runs on the main thread.
@@ -104,6 +105,9 @@ class AnalyticsService {
   void Work();
   // Worker: opens the file for appending when it is not open; false when it cannot.
   bool OpenFile();
+  // Worker: cuts off a last line without its end (a run killed while writing it), so that
+  // the next line starts a line of its own; logged.
+  void DropTornLine();
   // Worker: the dependency check's answer.
   DependencyStatus CheckDependencies();
   void WriteBatch(const std::vector<Event>& batch);

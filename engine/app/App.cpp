@@ -87,7 +87,7 @@ void RefuseAnInvisibleWindow() {
 
 int App::Main(int argc, char** argv, const AppInfo& info, const Setup& setup, const Setup& addCommands) {
   UseTheUsersCharacterSet();
-  auto parsed = AppOptions::Parse(argc, argv, info.switches);
+  auto parsed = AppOptions::Parse(argc, argv, info.switches, info.options);
   if (auto* problem = std::get_if<std::string>(&parsed)) {
     std::cerr << info.name << ": " << *problem << '\n';
     return 2;
@@ -344,7 +344,7 @@ int App::Run(const Setup& setup, const Setup& addCommands) {
       CheckScreenshot();
     }
     if (options.trace && !Trace::Flush()) throw std::runtime_error("cannot write the trace to " + *options.trace);
-    return 0;
+    return exitStatus;
   } catch (const ScriptError& error) {
     std::cerr << info.name << ": " << error.what() << '\n';
     return error.Status();

@@ -35,12 +35,16 @@ class App {
   ~App();
 
   // Registers the game's driver commands, checks the script, runs the setup, then frames
-  // until quit; the exit status: 0, 1 when the trace cannot be written, the window has
+  // until quit; the exit status: 0 (or what RequestQuit was given), 1 when the trace cannot be written, the window has
   // no display or a command failed, or a script error's. A start refused while the
   // services were made (another run holds the data folder: 1; an unreadable --settings
   // file: 2) returns that status with its message on standard error and runs nothing.
   int Run(const Setup& setup, const Setup& addCommands = {});
-  void RequestQuit() { quitRequested = true; }
+  // Ends the run after this frame; Run then returns `status` unless the run fails otherwise.
+  void RequestQuit(int status = 0) {
+    quitRequested = true;
+    exitStatus = status;
+  }
 
   const AppInfo& Info() const { return info; }
   const AppOptions& Options() const { return options; }
@@ -80,6 +84,7 @@ class App {
   std::unique_ptr<DataFolderLock> dataFolderLock;
   std::optional<Refusal> refusal;
   bool quitRequested = false;
+  int exitStatus = 0;
   bool sdlStarted = false;
 };
 

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/app/AppOptions.h"
+
 namespace engine {
 
 // Who the program is, as the program tells the app shell. The shell carries no
@@ -19,6 +21,7 @@ struct AppInfo {
   std::filesystem::path assets;   // shipped files: resources/ and settings.json (default --settings)
   std::filesystem::path package;  // the installed package (default --package-dir; empty: assets/package)
   std::vector<std::string> switches;  // the program's own on/off options, as "--name"
+  std::vector<AppOptions::ProgramOption> options;  // the program's own options with a value
 
   // A program called `name` in its title, folders and messages, with the shipped files
   // at `assets`; its --help text is `summary` over the shell's options.

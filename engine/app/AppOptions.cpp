@@ -18,7 +18,8 @@ bool ParseNumber(std::string_view text, Number& out) {
 }  // namespace
 
 std::variant<AppOptions, std::string> AppOptions::Parse(int argc, const char* const* argv,
-                                                      const std::vector<std::string>& programSwitches) {
+                                                      const std::vector<std::string>& programSwitches,
+                                                      const std::vector<ProgramOption>& programOptions) {
   AppOptions options;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -32,7 +33,17 @@ std::variant<AppOptions, std::string> AppOptions::Parse(int argc, const char* co
       return std::nullopt;
     };
     std::optional<std::string> problem;
-    if (arg == "--headless") {
+    const auto own = std::find_if(programOptions.begin(), programOptions.end(),
+                                  [arg](const ProgramOption& option) { return option.name == arg; });
+    if (own != programOptions.end()) {
+      const std::optional<std::string> given = value();
+      if (!given) return std::string(arg) + " needs a value";
+      if (own->check) {
+        if (const std::optional<std::string> wrong = own->check(*given)) return std::string(arg) + " needs " + *wrong;
+      }
+      options.values[own->name] = *given;
+      options.headless = options.headless || own->headless;
+    } else if (arg == "--headless") {
       options.headless = true;
     } else if (arg == "--mute") {
       options.mute = true;
@@ -91,6 +102,12 @@ std::string AppOptions::OptionsHelp(std::string_view folderName) {
 
 bool AppOptions::Has(std::string_view name) const {
   return std::find(switches.begin(), switches.end(), name) != switches.end();
+}
+
+std::optional<std::string> AppOptions::Value(std::string_view name) const {
+  const auto found = values.find(name);
+  if (found == values.end()) return std::nullopt;
+  return found->second;
 }
 
 }  // namespace engine

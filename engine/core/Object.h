@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -19,6 +20,9 @@ class Object {
 
   // Shared with every Ref to this object; points to null once it is destroyed.
   const std::shared_ptr<Object*>& LifeToken() const { return life; }
+
+  // Objects and components alive in the process now, whatever World they belong to.
+  static std::size_t LiveCount();
 
  protected:
   Object();

@@ -13,10 +13,17 @@ namespace engine {
 namespace {
 
 std::atomic<std::uint64_t> nextId{1};
+// Beside the id counter: how many pictures are held now, for leak checks.
+std::atomic<std::size_t> liveCount{0};
 
 }  // namespace
 
-Sprite::Sprite(SDL_Surface* surface) : surface(surface), id(nextId.fetch_add(1)) { opaque = ScanOpaque(); }
+Sprite::Sprite(SDL_Surface* surface) : surface(surface), id(nextId.fetch_add(1)) {
+  opaque = ScanOpaque();
+  liveCount.fetch_add(1, std::memory_order_relaxed);
+}
+
+std::size_t Sprite::LiveCount() { return liveCount.load(std::memory_order_relaxed); }
 
 bool Sprite::ScanOpaque() const {
   for (int y = 0; y < surface->h; ++y) {
@@ -40,7 +47,10 @@ bool Sprite::SetPixels(std::span<const std::uint8_t> rgba) {
   return true;
 }
 
-Sprite::~Sprite() { SDL_FreeSurface(surface); }
+Sprite::~Sprite() {
+  SDL_FreeSurface(surface);
+  liveCount.fetch_sub(1, std::memory_order_relaxed);
+}
 
 std::shared_ptr<Sprite> Sprite::LoadPng(const std::filesystem::path& file) {
   SDL_Surface* loaded = IMG_Load(file.string().c_str());

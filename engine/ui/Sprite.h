@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -23,6 +24,8 @@ class Sprite {
   static std::shared_ptr<Sprite> FromPixels(int width, int height, std::span<const std::uint8_t> rgba);
 
   ~Sprite();
+  // Sprites alive in the process now (pictures in memory, the textures' sources).
+  static std::size_t LiveCount();
   Sprite(const Sprite&) = delete;
   Sprite& operator=(const Sprite&) = delete;
 

@@ -57,6 +57,36 @@ TEST(AnalyticsService, AppendsEachEventAsAJsonLineAndToTheTrace) {
             (std::vector<nlohmann::json>{{{"name", "m_s_rate_show"}}, {{"name", "m_game_over_7"}}}));
 }
 
+// A run killed while writing leaves half a line: the next run drops it rather than
+// gluing its first event onto it.
+TEST(AnalyticsService, ATornLastLineIsDroppedBeforeTheNextAppend) {
+  const std::string whole = "{\"name\":\"earlier_run\",\"time\":\"2025-01-01T00:00:00.000Z\"}\n";
+  const std::string torn = "{\"name\":\"m_game_ov";
+  struct Case {
+    std::string before;
+    std::vector<std::string> kept;
+  };
+  const std::vector<Case> cases = {
+      {whole + torn, {"earlier_run"}},
+      {torn, {}},
+      {whole + std::string(5000, 'x'), {"earlier_run"}},  // a torn line longer than one read block
+  };
+  for (const Case& c : cases) {
+    TempDir folder;
+    WriteFile(folder / "analytics.jsonl", c.before);
+    {
+      AnalyticsService service(folder / "analytics.jsonl");
+      service.LogEvent("m_game_over_3");
+      ASSERT_TRUE(service.Flush());
+    }
+    std::vector<std::string> names;
+    for (const nlohmann::json& line : Lines(folder / "analytics.jsonl")) names.push_back(line.at("name"));
+    std::vector<std::string> expected = c.kept;
+    expected.push_back("m_game_over_3");
+    EXPECT_EQ(names, expected) << c.before.substr(0, 80);
+  }
+}
+
 TEST(AnalyticsService, EverythingRecordedIsWrittenBeforeTheServiceIsGone) {
   TempDir folder;
   constexpr int kEvents = 10000;
