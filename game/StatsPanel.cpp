@@ -67,6 +67,7 @@ StatsPanel::StatsPanel(Setup setup)
       imgGrid(Refs(setup.imgGrid)),
       lblGrid(Refs(setup.lblGrid)),
       imgBestMark(setup.imgBestMark),
+      imgBestPlate(setup.imgBestPlate),
       lblBestMark(setup.lblBestMark),
       imgBars(Refs(setup.imgBars)),
       lblBarCounts(Refs(setup.lblBarCounts)) {}
@@ -145,12 +146,12 @@ void StatsPanel::ShowScoreChart() {
   const engine::Vector2 best = pointAt(stats.recentBest);
   Place(imgBestMark, best);
   SetText(lblBestMark, std::to_string(scores[stats.recentBest]));
-  if (engine::Label* mark = lblBestMark.Get()) {
+  if (engine::Image* plate = imgBestPlate.Get()) {
     // Kept inside the chart: beside the edges, and under the point when it tops the chart.
-    const float halfWidth = mark->GetRect().Size().x * 0.5f;
+    const float halfWidth = plate->GetRect().Size().x * 0.5f;
     const float x = std::clamp(best.x, halfWidth, std::max(halfWidth, size.x - halfWidth));
     const float y = best.y + kBestMarkRise <= size.y ? best.y + kBestMarkRise : best.y - kBestMarkRise;
-    Place(lblBestMark, {x, y});
+    Place(imgBestPlate, {x, y});
   }
 }
 

@@ -43,6 +43,7 @@ class StatsPanel : public BasePanel {
     std::array<engine::Image*, kGridLines> imgGrid{};
     std::array<engine::Label*, kGridLines> lblGrid{};
     engine::Image* imgBestMark = nullptr;
+    engine::Image* imgBestPlate = nullptr;  // the best score label's parent
     engine::Label* lblBestMark = nullptr;
     engine::RectTransform* pLevelChart = nullptr;  // the bar chart's plot area
     std::array<engine::Image*, GameStats::kLevels> imgBars{};
@@ -78,6 +79,7 @@ class StatsPanel : public BasePanel {
   std::array<engine::Ref<engine::Image>, kGridLines> imgGrid;
   std::array<engine::Ref<engine::Label>, kGridLines> lblGrid;
   engine::Ref<engine::Image> imgBestMark;
+  engine::Ref<engine::Image> imgBestPlate;
   engine::Ref<engine::Label> lblBestMark;
   std::array<engine::Ref<engine::Image>, GameStats::kLevels> imgBars;
   std::array<engine::Ref<engine::Label>, GameStats::kLevels> lblBarCounts;

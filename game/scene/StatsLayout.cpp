@@ -27,6 +27,7 @@ constexpr Vector2 kScoreChartPosition{50.0f, 10.0f};
 constexpr float kLineWidth = 6.0f;
 constexpr float kPointSize = 18.0f;
 constexpr float kBestMarkSize = 38.0f;
+constexpr Vector2 kBestPlateSize{150.0f, 46.0f};
 
 constexpr Vector2 kLevelChartSize{900.0f, 360.0f};
 constexpr Vector2 kLevelChartPosition{0.0f, -520.0f};
@@ -87,7 +88,11 @@ void ScoreChart(engine::GameObject& charts, StatsPanel::Setup& setup) {
     setup.imgPoints[i] =
         &Mark(chart, "imgPoints" + std::to_string(i), Theme::kText, {kPointSize, kPointSize}, kPointSize * 0.5f);
   }
-  engine::Label& best = AtCorner(Theme::Title(chart, "lblBestMark", "", kSmallSize, {200.0f, 44.0f}));
+  // The best score sits on a plate of the card's colour, so no line runs through its digits.
+  engine::Image& plate = Mark(chart, "imgBestPlate", Theme::kIndigo, kBestPlateSize, kBestPlateSize.y * 0.5f);
+  plate.GetGameObject().SetActive(true);
+  setup.imgBestPlate = &plate;
+  engine::Label& best = Theme::Title(plate.GetGameObject(), "lblBestMark", "", kSmallSize, kBestPlateSize);
   best.SetWrap(false);
   setup.lblBestMark = &best;
 }
