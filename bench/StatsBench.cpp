@@ -9,49 +9,22 @@
 #include <functional>
 #include <string>
 
-#include "engine/app/App.h"
+#include "HeadlessGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/io/Folders.h"
 #include "engine/ui/OffscreenTarget.h"
 #include "engine/ui/UiSystem.h"
-#include "game/AnalyticManager.h"
-#include "game/AudioManager.h"
-#include "game/EventManager.h"
 #include "game/GameHistoryStore.h"
-#include "game/GameManager.h"
-#include "game/GameStartup.h"
 #include "game/MenuPanel.h"
 #include "game/StatsPanel.h"
-#include "kit/core/SDataManager.h"
-#include "kit/core/SListenerManager.h"
-#include "kit/core/SLogger.h"
-#include "kit/manager/SManager.h"
-#include "questions/DataManager.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr double kFrame = 1.0 / 60.0;
+using bench::Step;
 constexpr int kGames = 10'000;
-
-void ResetSingletons() {
-  Pelikit::SManager::ResetForTests();
-  Pelikit::SListenerManager::ResetForTests();
-  Pelikit::SDataManager::ResetForTests();
-  Pelikit::SLogger::DestroyInstance();
-  GameManager::ResetForTests();
-  DataManager::ResetForTests();
-  AudioManager::ResetForTests();
-  EventManager::ResetForTests();
-  AnalyticManager::ResetForTests();
-}
-
-void Step(engine::World& world, int frames) {
-  for (int i = 0; i < frames; ++i) world.Step(kFrame);
-}
 
 // Games of every kind: levels, scores, endings and helps vary; as many answers as the level.
 GameRecord Game(int i) {
@@ -81,33 +54,12 @@ const fs::path& SeededHistory() {
   return file;
 }
 
-// The game started headless in a scratch folder holding the seeded history, on the menu
-// past its splash; `body` runs inside the app's run.
+// The game on the menu, with the seeded history in its data folder; `body` runs inside
+// the app's run.
 void OnMenu(const std::function<void(engine::World&, MenuPanel&)>& body) {
-  ResetSingletons();
-  const fs::path folder = fs::temp_directory_path() / ("trithuc-statsbench-" + std::to_string(getpid()));
-  fs::remove_all(folder);
-  fs::create_directories(folder / "data");
-  fs::copy_file(SeededHistory(), folder / "data/leaderboard.sqlite");
-  engine::AppOptions options;
-  options.headless = true;
-  options.seed = 1;
-  options.dataDir = (folder / "data").string();
-  options.cacheDir = (folder / "cache").string();
-  engine::AppInfo info = engine::AppInfo::Named("trithuc", "The statistics screen's benchmarks.", TRITHUC_ASSETS_DIR);
-  info.package = fs::path(TRITHUC_SHIPPED_DATABASE).parent_path().parent_path();
-  {
-    engine::App app(info, options);
-    app.Run([&body](engine::App& started) {
-      GameStartup::Start(started);
-      engine::World& world = started.GetWorld();
-      Step(world, 4 * 60);
-      body(world, *world.FindObjectOfType<MenuPanel>(true));
-      started.RequestQuit();
-    });
-  }
-  ResetSingletons();
-  fs::remove_all(folder);
+  bench::RunHeadlessGame(
+      "statsbench", [](const fs::path& data) { fs::copy_file(SeededHistory(), data / "leaderboard.sqlite"); },
+      [&body](engine::World& world) { body(world, *world.FindObjectOfType<MenuPanel>(true)); });
 }
 
 // The stats button's handler, timed alone; the screen is closed untimed between two.
