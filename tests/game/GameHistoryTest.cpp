@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "platform/LeaderboardStore.h"
 #include "questions/Connection.h"
 #include "questions/Statement.h"
+#include "support/ForkedChild.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -147,12 +149,7 @@ TEST(GameHistoryStore, AKillAtAnyMomentLeavesWholeGamesOnly) {
       }
     }
     ::close(pipeEnds[1]);
-    struct Reaper {
-      pid_t pid;
-      ~Reaper() {
-        if (pid > 0 && ::kill(pid, SIGKILL) == 0) ::waitpid(pid, nullptr, 0);
-      }
-    } reaper{pid};
+    testing_support::ForkedChild child(pid);
     auto first = std::chrono::steady_clock::now();
     for (int seen = 0; seen < kReports; ++seen) {
       char kept = 0;
@@ -161,12 +158,9 @@ TEST(GameHistoryStore, AKillAtAnyMomentLeavesWholeGamesOnly) {
     }
     const auto write = (std::chrono::steady_clock::now() - first) / (kReports - 1);
     std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::nanoseconds>(write * fraction));
-    ::kill(pid, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    reaper.pid = 0;
+    const std::optional<int> status = child.Kill();
     ::close(pipeEnds[0]);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(status && WIFSIGNALED(*status));
     reportedTotal += kReports;
 
     questions::Connection database(file);

@@ -17,6 +17,7 @@
 
 #include "IoTestSupport.h"
 #include "engine/io/PreferenceStore.h"
+#include "support/ForkedChild.h"
 
 namespace engine {
 namespace {
@@ -520,24 +521,15 @@ TEST(PreferenceStoreTest, AKillAtAnyMomentNeverLosesAFlushedFrameNorBreaksTheSto
       }
     }
     ::close(pipeEnds[1]);
-    // Whatever fails below, the child does not outlive the test.
-    struct Reaper {
-      pid_t pid;
-      ~Reaper() {
-        if (pid > 0 && ::kill(pid, SIGKILL) == 0) ::waitpid(pid, nullptr, 0);
-      }
-    } reaper{pid};
+    testing_support::ForkedChild child(pid);
     std::int32_t reported = 0;
     for (std::int32_t seen = 0; seen < killAfter; ++seen) {
       ASSERT_EQ(::read(pipeEnds[0], &reported, sizeof reported),
                 static_cast<ssize_t>(sizeof reported));
     }
-    ::kill(pid, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    reaper.pid = 0;
+    const std::optional<int> status = child.Kill();
     ::close(pipeEnds[0]);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(status && WIFSIGNALED(*status));
 
     LogCapture log;
     PreferenceStore store(file);
